@@ -1,44 +1,322 @@
 #include "app/TForm1.h"
 
-#include "db/Connection.h"
+#include "app/AppException.h"
+#include "app/BookPages.h"
+#include "app/Catalog.h"
+#include "app/HeaderStrip.h"
+#include "app/IniSettings.h"
+#include "app/LogManager.h"
+#include "app/PeriodList.h"
+#include "app/PromptPort.h"
+#include "app/StartupSequence.h"
+#include "app/TFSelPeriod.h"
+#include "app/TFproper.h"
+#include "app/TFselkato.h"
+#include "db/DatasetTableModel.h"
+#include "db/TFDM.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QHeaderView>
 #include <QLabel>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-QString readOkrugName(const QString &connectionName)
-{
-    // A database without the book's properties simply shows no name.
-    QSqlQuery q(QSqlDatabase::database(connectionName, false));
-    if (q.exec(QStringLiteral("select first 1 NAME_SO from KNIGA_PROPERTY")) && q.next())
-        return q.value(0).toString().trimmed();
-    return {};
-}
-
-} // namespace
-
-TForm1::TForm1(const QString &connectionName, QWidget *parent)
+TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolder, QWidget *parent)
     : QMainWindow(parent)
-    , m_connectionName(connectionName)
+    , m_port(port)
+    , m_instance(lockFolder)
 {
-    setWindowTitle(QStringLiteral("RUVO"));
-    m_okrug = new QLabel(readOkrugName(connectionName), this);
-    m_okrug->setAlignment(Qt::AlignCenter);
-    setCentralWidget(m_okrug);
-    resize(800, 600);
+    m_context.ExeDir = exeDir.endsWith(u'/') ? exeDir : exeDir + u'/';
+    create();
+    if (m_ending)
+        return;
+
+    // Created after the main window, so nothing above touches the database.
+    m_fdm = new TFDM(m_context, this);
+    m_selPeriod = new TFSelPeriod(m_fdm->TKnigaKato, this);
+    m_selkato = new TFselkato(m_fdm->session(), this);
+    m_proper = new TFproper(*m_fdm, m_context, *m_selkato, m_port, this);
+    m_selPeriod->onSettings = [this] {
+        m_proper->prepare();
+        m_port.exec(*m_proper);
+    };
+
+    m_actions = MainActions::build(this);
+    m_header = new HeaderStrip(this);
+    m_cardList = new QTableView(this);
+    m_cardList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cardList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cardList->verticalHeader()->hide();
+    m_pages = new BookPages(*m_fdm, m_port, this);
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_cardList);
+    splitter->addWidget(m_pages);
+    splitter->setStretchFactor(1, 3);
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_header);
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
+    resize(1100, 750);
+
+    m_fdm->TKPUCatal.afterScroll = [this](Dataset &) { cardScrolled(); };
+    m_fdm->TKFHCatal.afterScroll = [this](Dataset &) { cardScrolled(); };
+    connectActions();
+    updateRecordActions();
 }
 
-QString TForm1::okrugName() const
+TForm1::~TForm1() = default;
+
+// Main window creation: the log folder and file, the single-instance guard.
+void TForm1::create()
 {
-    return m_okrug->text();
+    const QString logs = m_context.ExeDir + u"logs"_s;
+    if (!QDir().mkpath(logs))
+        m_port.showMessage(u"Could not create "_s + logs);
+    TLogManager &log = TLogManager::GetInstance();
+    log.FileName = TLogManager::LogFileName(m_context.ExeDir, QDate::currentDate());
+    log.LogEvent = true;
+
+    if (!m_instance.acquire()) {
+        const QString running = u"Приложение уже работает!"_s;
+        m_port.showMessage(running);
+        log.WriteToLog(running, lmtInfo);
+        m_ending = true;
+        return;
+    }
+    m_context.FirstActivation = true;
+    m_context.OkrugKatoPrefix.clear();
+}
+
+void TForm1::endProgram()
+{
+    m_ending = true;
+    hide();
+    emit programEnded();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(event);
+}
+
+void TForm1::FormActivate()
+{
+    // A modal dialog of the start-up reactivates the window while the
+    // sequence still runs; that activation has nothing to do.
+    if (m_ending || m_activating)
+        return;
+    m_activating = true;
+    StartupSequence sequence(*this);
+    bool go = true;
+    if (m_context.FirstActivation)
+        go = sequence.run();
+    if (go)
+        guarded(m_port, [&] { sequence.refresh(); });
+    m_activating = false;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing keeps the day's work: whatever is pending is committed.
-    Connection::close(m_connectionName);
+    if (m_fdm)
+        m_fdm->disconnectDatabase(); // commits what is pending
+    if (!m_ending) {
+        TLogManager::GetInstance().WriteToLog(
+            u"Пользователь "_s + m_context.UserLogin + u" Приложение было закрыто! "_s, lmtInfo);
+    }
     event->accept();
+}
+
+Dataset &TForm1::bookList()
+{
+    return m_book == Book::Household ? m_fdm->TKPUCatal : m_fdm->TKFHCatal;
+}
+
+QString TForm1::captionFor(Book book, const QString &periodName, const QString &settlementName)
+{
+    return catalog(book == Book::Household ? u"a25"_s : u"a26"_s) + u" ("_s + catalog(u"versionpr"_s)
+           + QLatin1String(ProgramVersion) + u")"_s + u" : "_s + periodName + u"/ "_s + settlementName;
+}
+
+void TForm1::updateCaption()
+{
+    setWindowTitle(captionFor(m_book, m_context.PeriodName, m_context.SettlementName));
+}
+
+void TForm1::updateStatusField()
+{
+    m_actions.statusField->setText(m_context.SettlementKato + u" "_s + m_context.OkrugName);
+}
+
+void TForm1::tickSortItem()
+{
+    (m_context.SortOrder == 0 ? m_actions.ASortAddress : m_actions.ASortLs)->setChecked(true);
+}
+
+void TForm1::setSortOrder(int sortOrder)
+{
+    (sortOrder == 0 ? m_actions.ASortAddress : m_actions.ASortLs)->setChecked(true);
+    if (m_context.SortOrder == sortOrder)
+        return;
+    m_context.SortOrder = sortOrder;
+    m_fdm->ChangeKato(m_context.SettlementId);
+    saveIni(m_context, LanguageId::Russian);
+}
+
+void TForm1::showBook(Book book)
+{
+    m_book = book;
+    const bool household = book == Book::Household;
+    m_actions.AChangeKato->setVisible(!household);
+    m_header->showBook(book);
+    m_header->setHeadVisible(household);
+    m_pages->showBook(book);
+    (household ? m_actions.AKpu : m_actions.AKfh)->setChecked(true);
+
+    Dataset &list = bookList();
+    const QList<DatasetTableModel::Column> columns = household
+        ? QList<DatasetTableModel::Column>{{u"LS"_s, tr("Лицевой счет")}, {u"STREET"_s, tr("Улица")},
+                                           {u"HOUSE"_s, tr("Дом")}, {u"FLAT"_s, tr("Квартира")}}
+        : QList<DatasetTableModel::Column>{{u"FIO"_s, tr("ФИО главы хозяйства")}, {u"NAME"_s, tr("Наименование")}};
+    auto *model = new DatasetTableModel(list, columns, m_cardList);
+    model->setErrorHandler([this](const std::exception &e) { AppExceptionHandler(m_port).AppException(e); });
+    QAbstractItemModel *old = m_cardList->model();
+    model->attach(m_cardList);
+    delete old;
+    QObject::disconnect(m_listConnection);
+    m_listConnection = connect(&list, &Dataset::stateChanged, this, [this] { updateRecordActions(); });
+
+    updateCaption();
+    updateRecordActions();
+    cardScrolled();
+}
+
+void TForm1::IsKPUClick()
+{
+    if (m_book != Book::Household)
+        showBook(Book::Household);
+}
+
+void TForm1::IsKFHClick()
+{
+    if (m_book != Book::Farm)
+        showBook(Book::Farm);
+}
+
+// What follows the move to another card: the header strip and the card's
+// sections.
+void TForm1::cardScrolled()
+{
+    if (m_ending || !m_fdm)
+        return;
+    Dataset &list = bookList();
+    m_header->showCard(list);
+    const bool hasCard = list.isActive() && !list.isEmpty();
+    m_header->setDeletedVisible(hasCard && list.value(u"IS_DELETED"_s).toInt() == 1);
+    const QVariant cardId = hasCard ? list.value(u"ID"_s) : QVariant();
+    for (const SectionInfo &section : SectionRegistry::all()) {
+        if (!section.servesBook(m_book))
+            continue;
+        Dataset &ds = m_fdm->section(section.dataset);
+        ds.close();
+        ds.setParam(SectionRegistry::cardParameter(section), cardId);
+        ds.open();
+    }
+    updateRecordActions();
+}
+
+void TForm1::runRecordAction(const std::function<void(Dataset &)> &action)
+{
+    guarded(m_port, [&] { action(bookList()); });
+    updateRecordActions();
+}
+
+void TForm1::updateRecordActions()
+{
+    if (!m_fdm)
+        return;
+    const Dataset &list = bookList();
+    const bool active = list.isActive();
+    const bool editing = active && list.isEditing();
+    const bool browsing = active && !editing;
+    const bool hasRow = active && !list.isEmpty();
+    m_actions.AFirst->setEnabled(browsing && !list.bof());
+    m_actions.APrior->setEnabled(browsing && !list.bof());
+    m_actions.ANext->setEnabled(browsing && !list.eof());
+    m_actions.ALast->setEnabled(browsing && !list.eof());
+    m_actions.APost->setEnabled(editing);
+    m_actions.ACancel->setEnabled(editing);
+    m_actions.AEdit->setEnabled(browsing && hasRow);
+    m_actions.ADelete->setEnabled(browsing && hasRow);
+    m_actions.AInsert->setEnabled(browsing);
+    m_actions.ARefresh->setEnabled(active);
+}
+
+void TForm1::connectActions()
+{
+    const MainActions &a = m_actions;
+    auto onList = [this](QAction *action, void (Dataset::*move)()) {
+        connect(action, &QAction::triggered, this, [this, move] { runRecordAction([move](Dataset &d) { (d.*move)(); }); });
+    };
+    onList(a.AFirst, &Dataset::first);
+    onList(a.APrior, &Dataset::prior);
+    onList(a.ANext, &Dataset::next);
+    onList(a.ALast, &Dataset::last);
+    onList(a.AInsert, &Dataset::append);
+    onList(a.AEdit, &Dataset::edit);
+    onList(a.ACancel, &Dataset::cancel);
+    onList(a.ARefresh, &Dataset::refresh);
+    onList(a.ADelete, &Dataset::remove);
+    connect(a.APost, &QAction::triggered, this, [this] {
+        runRecordAction([](Dataset &d) {
+            if (d.isEditing())
+                d.post();
+        });
+    });
+    connect(a.AKpu, &QAction::triggered, this, [this] { guarded(m_port, [this] { IsKPUClick(); }); });
+    connect(a.AKfh, &QAction::triggered, this, [this] { guarded(m_port, [this] { IsKFHClick(); }); });
+    connect(a.AChangePeriod, &QAction::triggered, this,
+            [this] { guarded(m_port, [this] { AChangePeriodExecute(); }); });
+    connect(a.ASortAddress, &QAction::triggered, this, [this] { guarded(m_port, [this] { setSortOrder(0); }); });
+    connect(a.ASortLs, &QAction::triggered, this, [this] { guarded(m_port, [this] { setSortOrder(1); }); });
+    connect(a.ASettings, &QAction::triggered, this, [this] {
+        guarded(m_port, [this] {
+            m_proper->prepare();
+            m_port.exec(*m_proper);
+        });
+    });
+}
+
+// "Сменить период/като"
+void TForm1::AChangePeriodExecute()
+{
+    m_selPeriod->prepare(m_context.PeriodIndex);
+    const bool confirmed = m_port.exec(*m_selPeriod) == QDialog::Accepted;
+    if (confirmed && (m_selPeriod->periodIndex() < 0 || !m_selPeriod->hasSettlement()))
+        return;
+    if (confirmed) {
+        const int index = m_selPeriod->periodIndex();
+        m_context.PeriodIndex = index;
+        m_context.PeriodName = m_selPeriod->periodName();
+        m_context.PeriodHalf = PeriodList::half(index);
+        m_context.PeriodYear = PeriodList::yearOf(m_context.PeriodName);
+        const SettlementChoice settlement = m_selPeriod->settlement();
+        m_context.SettlementKato = settlement.kato;
+        m_context.SettlementName = settlement.name;
+        m_context.SettlementId = settlement.id;
+        updateCaption();
+        m_fdm->ChangeKato(m_context.SettlementId);
+        saveIni(m_context, LanguageId::Russian);
+    }
+    updateStatusField();
 }
