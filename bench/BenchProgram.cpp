@@ -5,7 +5,7 @@
 #include "app/TForm1.h"
 #include "db/Connection.h"
 #include "db/TFDM.h"
-#include "db/demo/DemoOkrug.h"
+#include "demo/DemoOkrug.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "app/TfrmResetPassword.h"
 #include "db/Connection.h"
 #include "db/TFDM.h"
-#include "db/demo/DemoOkrug.h"
+#include "demo/DemoOkrug.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
 #include "support/TestSql.h"

@@ -11,7 +11,7 @@
 #include "app/TFproper.h"
 #include "app/TFselkato.h"
 #include "db/TFDM.h"
-#include "db/demo/DemoOkrug.h"
+#include "demo/DemoOkrug.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
 

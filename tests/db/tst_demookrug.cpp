@@ -1,7 +1,7 @@
 #include "db/Connection.h"
 #include "db/DatabaseCreator.h"
-#include "db/demo/DemoFaults.h"
-#include "db/demo/DemoOkrug.h"
+#include "demo/DemoFaults.h"
+#include "demo/DemoOkrug.h"
 #include "support/TestSql.h"
 
 #include <QCryptographicHash>

@@ -3,7 +3,7 @@
 
 #include "db/Connection.h"
 #include "db/DatabaseCreator.h"
-#include "db/demo/DemoOkrug.h"
+#include "demo/DemoOkrug.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

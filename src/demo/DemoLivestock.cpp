@@ -1,6 +1,6 @@
-#include "db/demo/DemoLivestock.h"
+#include "demo/DemoLivestock.h"
 
-#include "db/demo/DemoRandom.h"
+#include "demo/DemoRandom.h"
 
 #include <QList>
 

@@ -1,12 +1,12 @@
-#include "db/demo/DemoHouseholds.h"
+#include "demo/DemoHouseholds.h"
 
-#include "db/demo/DemoFaults.h"
-#include "db/demo/DemoLand.h"
-#include "db/demo/DemoLivestock.h"
-#include "db/demo/DemoNames.h"
-#include "db/demo/DemoPeople.h"
-#include "db/demo/DemoRandom.h"
-#include "db/demo/DemoTables.h"
+#include "demo/DemoFaults.h"
+#include "demo/DemoLand.h"
+#include "demo/DemoLivestock.h"
+#include "demo/DemoNames.h"
+#include "demo/DemoPeople.h"
+#include "demo/DemoRandom.h"
+#include "demo/DemoTables.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "db/demo/DemoTables.h"
+#include "demo/DemoTables.h"
 
-#include "db/demo/DemoLand.h"
-#include "db/demo/DemoLivestock.h"
+#include "demo/DemoLand.h"
+#include "demo/DemoLivestock.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "db/demo/DemoRows.h"
+#include "demo/DemoRows.h"
 
 #include <QSqlError>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/demo/DemoRows.h"
+#include "demo/DemoRows.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "db/demo/DemoPeople.h"
+#include "demo/DemoPeople.h"
 
-#include "db/demo/DemoNames.h"
-#include "db/demo/DemoRandom.h"
+#include "demo/DemoNames.h"
+#include "demo/DemoRandom.h"
 
 using DemoNames::Custom;
 

@@ -1,9 +1,9 @@
-#include "db/demo/DemoSections.h"
+#include "demo/DemoSections.h"
 
-#include "db/demo/DemoLand.h"
-#include "db/demo/DemoLivestock.h"
-#include "db/demo/DemoRandom.h"
-#include "db/demo/DemoTables.h"
+#include "demo/DemoLand.h"
+#include "demo/DemoLivestock.h"
+#include "demo/DemoRandom.h"
+#include "demo/DemoTables.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/demo/DemoPlaces.h"
-#include "db/demo/DemoSections.h"
+#include "demo/DemoPlaces.h"
+#include "demo/DemoSections.h"
 
 #include <QDate>
 #include <QList>

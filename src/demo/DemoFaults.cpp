@@ -1,6 +1,6 @@
-#include "db/demo/DemoFaults.h"
+#include "demo/DemoFaults.h"
 
-#include "db/demo/DemoOkrug.h"
+#include "demo/DemoOkrug.h"
 
 namespace DemoFaults {
 

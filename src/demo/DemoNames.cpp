@@ -1,6 +1,6 @@
-#include "db/demo/DemoNames.h"
+#include "demo/DemoNames.h"
 
-#include "db/demo/DemoRandom.h"
+#include "demo/DemoRandom.h"
 
 #include <QHash>
 #include <QList>

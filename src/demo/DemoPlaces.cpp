@@ -1,6 +1,6 @@
-#include "db/demo/DemoPlaces.h"
+#include "demo/DemoPlaces.h"
 
-#include "db/demo/DemoRandom.h"
+#include "demo/DemoRandom.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/demo/DemoRows.h"
+#include "demo/DemoRows.h"
 
 // The columns the demo writes, table by table. ID is never among them: the
 // database numbers every row.

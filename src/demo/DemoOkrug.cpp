@@ -1,11 +1,11 @@
-#include "db/demo/DemoOkrug.h"
+#include "demo/DemoOkrug.h"
 
-#include "db/demo/DemoFarms.h"
-#include "db/demo/DemoHouseholds.h"
-#include "db/demo/DemoPeople.h"
-#include "db/demo/DemoPlaces.h"
-#include "db/demo/DemoRandom.h"
-#include "db/demo/DemoTables.h"
+#include "demo/DemoFarms.h"
+#include "demo/DemoHouseholds.h"
+#include "demo/DemoPeople.h"
+#include "demo/DemoPlaces.h"
+#include "demo/DemoRandom.h"
+#include "demo/DemoTables.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "db/demo/DemoLand.h"
+#include "demo/DemoLand.h"
 
-#include "db/demo/DemoRandom.h"
+#include "demo/DemoRandom.h"
 
 #include <QList>
 
