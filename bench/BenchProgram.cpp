@@ -1,8 +1,8 @@
 #include "BenchProgram.h"
 
-#include "app/TFSelPeriod.h"
-#include "app/TFlogin.h"
-#include "app/TForm1.h"
+#include "app/mainwindow/TFSelPeriod.h"
+#include "app/login/TFlogin.h"
+#include "app/mainwindow/TForm1.h"
 #include "db/Connection.h"
 #include "db/TFDM.h"
 #include "demo/DemoOkrug.h"

@@ -15,8 +15,8 @@
 #include "Figures.h"
 #include "RawSql.h"
 
-#include "app/GuardedApplication.h"
-#include "app/TForm1.h"
+#include "app/services/GuardedApplication.h"
+#include "app/mainwindow/TForm1.h"
 #include "db/Dataset.h"
 #include "db/TFDM.h"
 

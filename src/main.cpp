@@ -1,7 +1,7 @@
-#include "app/AppException.h"
-#include "app/GuardedApplication.h"
-#include "app/QtPromptPort.h"
-#include "app/TForm1.h"
+#include "app/services/AppException.h"
+#include "app/services/GuardedApplication.h"
+#include "app/services/QtPromptPort.h"
+#include "app/mainwindow/TForm1.h"
 
 #include <QTimer>
 

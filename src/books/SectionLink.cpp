@@ -1,8 +1,8 @@
 #include "books/SectionLink.h"
 
-#include "app/Catalog.h"
-#include "app/LogManager.h"
-#include "app/PromptPort.h"
+#include "app/services/Catalog.h"
+#include "app/services/LogManager.h"
+#include "app/services/PromptPort.h"
 #include "db/Dataset.h"
 #include "db/TFDM.h"
 

@@ -1,6 +1,6 @@
 #include "db/TFDM.h"
 
-#include "app/WorkContext.h"
+#include "app/services/WorkContext.h"
 #include "books/SectionRegistry.h"
 #include "db/Connection.h"
 #include "db/ReferenceLists.h"

@@ -1,5 +1,5 @@
-#include "app/AppException.h"
-#include "app/Catalog.h"
+#include "app/services/AppException.h"
+#include "app/services/Catalog.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/Catalog.h"
+#include "app/services/Catalog.h"
 
 #include <QTranslator>
 #include <QtTest>

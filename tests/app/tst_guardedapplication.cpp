@@ -1,5 +1,5 @@
-#include "app/AppException.h"
-#include "app/GuardedApplication.h"
+#include "app/services/AppException.h"
+#include "app/services/GuardedApplication.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QTimer>

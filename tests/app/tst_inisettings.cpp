@@ -1,5 +1,5 @@
-#include "app/IniFile.h"
-#include "app/IniSettings.h"
+#include "app/services/IniFile.h"
+#include "app/services/IniSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

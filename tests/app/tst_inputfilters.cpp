@@ -1,5 +1,5 @@
-#include "app/Catalog.h"
-#include "app/InputFilters.h"
+#include "app/services/Catalog.h"
+#include "app/services/InputFilters.h"
 #include "db/Dataset.h"
 #include "db/DbSession.h"
 #include "db/FieldBinding.h"

@@ -1,4 +1,4 @@
-#include "app/LogManager.h"
+#include "app/services/LogManager.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/LogManager.h"
-#include "app/SingleInstance.h"
-#include "app/TForm1.h"
-#include "app/TfrmLogs.h"
+#include "app/services/LogManager.h"
+#include "app/services/SingleInstance.h"
+#include "app/mainwindow/TForm1.h"
+#include "app/mainwindow/TfrmLogs.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
 

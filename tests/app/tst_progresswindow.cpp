@@ -1,4 +1,4 @@
-#include "app/ProgressWindow.h"
+#include "app/services/ProgressWindow.h"
 
 #include <QLabel>
 #include <QScreen>

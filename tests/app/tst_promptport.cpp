@@ -1,5 +1,5 @@
-#include "app/ProgressWindow.h"
-#include "app/QtPromptPort.h"
+#include "app/services/ProgressWindow.h"
+#include "app/services/QtPromptPort.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QApplication>

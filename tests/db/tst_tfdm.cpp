@@ -1,4 +1,4 @@
-#include "app/WorkContext.h"
+#include "app/services/WorkContext.h"
 #include "books/SectionRegistry.h"
 #include "db/ReferenceLists.h"
 #include "db/TFDM.h"

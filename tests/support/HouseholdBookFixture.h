@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WorkContext.h"
+#include "app/services/WorkContext.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
 

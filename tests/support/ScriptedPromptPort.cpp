@@ -1,6 +1,6 @@
 #include "support/ScriptedPromptPort.h"
 
-#include "app/ProgressWindow.h"
+#include "app/services/ProgressWindow.h"
 
 #include <QDialog>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PromptPort.h"
+#include "app/services/PromptPort.h"
 
 #include <QList>
 #include <QPointer>

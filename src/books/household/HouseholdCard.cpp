@@ -1,9 +1,9 @@
 #include "books/household/HouseholdCard.h"
 
-#include "app/Catalog.h"
-#include "app/LogManager.h"
-#include "app/PromptPort.h"
-#include "app/WorkContext.h"
+#include "app/services/Catalog.h"
+#include "app/services/LogManager.h"
+#include "app/services/PromptPort.h"
+#include "app/services/WorkContext.h"
 #include "books/SectionLink.h"
 #include "db/Dataset.h"
 #include "db/TFDM.h"

@@ -1,7 +1,7 @@
 #include "books/household/HousingPage.h"
 
-#include "app/AppException.h"
-#include "app/InputFilters.h"
+#include "app/services/AppException.h"
+#include "app/services/InputFilters.h"
 #include "books/household/Housing.h"
 #include "db/Decimal.h"
 #include "db/FieldBinding.h"

@@ -1,7 +1,7 @@
 #include "books/household/MemberValidation.h"
 
-#include "app/Catalog.h"
-#include "app/PromptPort.h"
+#include "app/services/Catalog.h"
+#include "app/services/PromptPort.h"
 #include "db/Dataset.h"
 
 using namespace Qt::StringLiterals;

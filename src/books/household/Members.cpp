@@ -1,7 +1,7 @@
 #include "books/household/Members.h"
 
-#include "app/Catalog.h"
-#include "app/PromptPort.h"
+#include "app/services/Catalog.h"
+#include "app/services/PromptPort.h"
 #include "books/SectionLink.h"
 #include "books/household/FlatRule.h"
 #include "books/household/MemberValidation.h"

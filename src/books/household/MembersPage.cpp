@@ -1,7 +1,7 @@
 #include "books/household/MembersPage.h"
 
-#include "app/AppException.h"
-#include "app/InputFilters.h"
+#include "app/services/AppException.h"
+#include "app/services/InputFilters.h"
 #include "db/DatasetTableModel.h"
 #include "db/FieldBinding.h"
 #include "db/TFDM.h"
