@@ -43,7 +43,9 @@ void TestProgramQueries::statementPrepares_data()
 {
     QTest::addColumn<QString>("sql");
 
-    const QString path = QFINDTESTDATA("data/program_queries.sql");
+    // The folder comes from the build: a compiler cache may compile this file
+    // under a relative name, which QFINDTESTDATA would resolve from the wrong place.
+    const QString path = QStringLiteral(RUVO_TEST_DATA_DIR "/program_queries.sql");
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QString text = QString::fromUtf8(file.readAll());
