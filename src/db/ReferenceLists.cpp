@@ -58,8 +58,10 @@ QString selectSql(const ReferenceListInfo &list)
     }
     sql += u"\n  from "_s + list.table + u" e"_s;
     if (list.validOnly) {
-        sql += u"\n where (coalesce(e.date_end, timestamp 'now') >= timestamp 'now'"_s
-               u"\n        and coalesce(e.date_begin, timestamp 'now') <= timestamp 'now')"_s;
+        // One moment for the whole statement: each 'now' would read the clock
+        // on its own, and bounds read a tick apart drop every open-ended row.
+        sql += u"\n where (coalesce(e.date_end, current_timestamp) >= current_timestamp"_s
+               u"\n        and coalesce(e.date_begin, current_timestamp) <= current_timestamp)"_s;
     } else if (list.hideCode000) {
         // A NULL code is no "000": such rows stay in the list.
         sql += u"\n where coalesce(e.code, '') <> '000'"_s;

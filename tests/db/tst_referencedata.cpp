@@ -21,8 +21,8 @@ const QStringList Books = {
 };
 
 // The filter of the lists that offer valid rows only.
-const QString ValidNow = u" where (coalesce(e.date_end, timestamp 'now') >= timestamp 'now'"
-                         " and coalesce(e.date_begin, timestamp 'now') <= timestamp 'now')"_s;
+const QString ValidNow = u" where (coalesce(e.date_end, current_timestamp) >= current_timestamp"
+                         " and coalesce(e.date_begin, current_timestamp) <= current_timestamp)"_s;
 
 } // namespace
 

@@ -34,6 +34,8 @@ private slots:
 
     void referenceListsOfferWhatTheyShould_data();
     void referenceListsOfferWhatTheyShould();
+    void validListsCompareWithOneMoment_data();
+    void validListsCompareWithOneMoment();
     void codeAndNameListsShowTheCodeFirst();
     void householdListFollowsTheSortOrder_data();
     void householdListFollowsTheSortOrder();
@@ -97,6 +99,53 @@ void TestTFDM::referenceListsOfferWhatTheyShould()
         QCOMPARE(list.valueAt(0, u"ID"_s).toInt(), 39365);
         QCOMPARE(list.valueAt(1, u"ID"_s).toInt(), 39361);
     }
+}
+
+void TestTFDM::validListsCompareWithOneMoment_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const ReferenceListInfo &list : ReferenceLists::all()) {
+        if (list.validOnly)
+            QTest::newRow(qPrintable(list.table)) << list.table;
+    }
+}
+
+// A list of valid rows reads the clock once per statement: separate 'now's
+// may straddle a tick and then drop every open-ended row. Open-ended and
+// current rows are offered, withdrawn and future ones are not.
+void TestTFDM::validListsCompareWithOneMoment()
+{
+    QFETCH(QString, table);
+    Dataset &list = m_fdm->reference(table);
+    QVERIFY(!list.selectSql().contains(u"'now'"_s, Qt::CaseInsensitive));
+    QCOMPARE(list.selectSql().count(u"current_timestamp"_s), 4);
+
+    QSqlDatabase db = m_fdm->session().database();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QVariant open = QVariant(QMetaType::fromType<QDateTime>());
+    const struct
+    {
+        int id;
+        QVariant begin, end;
+    } rows[] = {
+        {990001, open, open},                            // open-ended
+        {990002, now.addDays(-1), now.addDays(1)},       // current
+        {990003, now.addDays(-10), now.addDays(-1)},     // withdrawn
+        {990004, now.addDays(1), open},                  // not yet valid
+        {990005, open, now.addDays(1)},                  // open start, ends later
+    };
+    for (const auto &r : rows) {
+        TestSql::run(db, u"insert into %1 (ID, CODE, NAME_RUS, NAME_KAZ, DATE_BEGIN, DATE_END) values (?, ?, ?, ?, ?, ?)"_s.arg(table),
+                     {r.id, QString::number(r.id % 100), u"проверка"_s, u"тексеру"_s, r.begin, r.end});
+    }
+    list.close();
+    list.open();
+    QStringList offered;
+    for (const auto &r : rows) {
+        if (columnOf(list, u"ID"_s).contains(QString::number(r.id)))
+            offered << QString::number(r.id);
+    }
+    QCOMPARE(offered, (QStringList{u"990001"_s, u"990002"_s, u"990005"_s}));
 }
 
 void TestTFDM::codeAndNameListsShowTheCodeFirst()
