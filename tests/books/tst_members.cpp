@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 using namespace TestSql;
 using Button = PromptPort::Button;
@@ -75,6 +77,8 @@ private slots:
     void forbiddenIins();
     void validation_data();
     void validation();
+    void ageIsCountedOnTheCalendar_data();
+    void ageIsCountedOnTheCalendar();
 
     void firstMemberIsStoredWithoutChecks();
     void secondMemberWithoutIinIsRefused();
@@ -216,6 +220,66 @@ void TestMembers::validation_data()
     row("minor head before arrival",
         {{u"DATE_R"_s, SixteenYearsAgo.addDays(1)}, {u"SROGD_ID"_s, 1}, {u"IS_TEMP"_s, 1}}, MinorHead);
     row("arrival before livelihood", {{u"IS_TEMP"_s, 1}, {u"SID_ID"_s, 5}}, NoArrival);
+}
+
+void TestMembers::ageIsCountedOnTheCalendar_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("birth");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("age");
+
+    const struct
+    {
+        const char *name;
+        QDate birth, today;
+        QTime time;
+        int age;
+    } borders[] = {
+        // Summer time began in between (Berlin, 25.03.2029): the clock's hour is no year's hour.
+        {"16 at half past midnight", QDate(2013, 3, 28), QDate(2029, 3, 28), QTime(0, 30), 16},
+        {"16 minus half an hour", QDate(2013, 3, 28), QDate(2029, 3, 27), QTime(23, 30), 15},
+        // Almaty moved from +6 to +5 on 01.03.2024.
+        {"half an hour short of 16", QDate(2008, 3, 2), QDate(2024, 3, 1), QTime(23, 30), 15},
+        {"16 at midnight", QDate(2008, 3, 2), QDate(2024, 3, 2), QTime(0, 0), 16},
+        // 15 years of 365.25 days are 5478 days and 18 hours.
+        {"a minute short of 15", QDate(2009, 1, 1), QDate(2024, 1, 1), QTime(17, 59), 14},
+        {"15 at 18:00", QDate(2009, 1, 1), QDate(2024, 1, 1), QTime(18, 0), 15},
+    };
+    for (const char *zone : {"UTC", "Europe/Berlin", "Asia/Almaty", "America/Sao_Paulo"}) {
+        for (const auto &b : borders)
+            QTest::addRow("%s, %s", zone, b.name) << QByteArray(zone) << b.birth << b.today << b.time << b.age;
+    }
+}
+
+// The same date and clock give the same age whatever the zone and its
+// changes between the birth and today; the minor-head rule follows.
+void TestMembers::ageIsCountedOnTheCalendar()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, birth);
+    QFETCH(QDate, today);
+    QFETCH(QTime, time);
+    QFETCH(int, age);
+
+    const QByteArray previous = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] {
+        previous.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", previous);
+        tzset();
+    });
+    qputenv("TZ", zone);
+    tzset();
+
+    const QDateTime now(today, time);
+    QVERIFY(now.isValid());
+    QCOMPARE(MemberValidation::ageInYears(birth, now), age);
+
+    QVariantHash head = validMember();
+    head.insert(u"DATE_R"_s, birth);
+    head.insert(u"SROGD_ID"_s, 1);
+    QCOMPARE(MemberValidation::firstFailure([&head](const QString &field) { return head.value(field); }, now),
+             age < 16 ? MinorHead : QString());
 }
 
 void TestMembers::validation()

@@ -10,6 +10,7 @@ namespace MemberValidation {
 
 namespace {
 
+constexpr qint64 MsPerDay = 86'400'000;
 constexpr qint64 MsPerYear = 31'557'600'000; // 365.25 days
 
 bool isEmpty(const QVariant &v)
@@ -48,8 +49,11 @@ bool isForbiddenOnSave(const QString &iin)
 
 int ageInYears(const QDate &birth, const QDateTime &now)
 {
-    const qint64 ms = qAbs(QDateTime(birth, QTime(0, 0)).msecsTo(now));
-    return int(ms / MsPerYear);
+    // Calendar days and the clock's time of day, never instants: a change of
+    // daylight saving or of the zone's offset between the birth and today
+    // would move the borders of 15 and 16 years by an hour.
+    const qint64 ms = birth.daysTo(now.date()) * MsPerDay + now.time().msecsSinceStartOfDay();
+    return int(qAbs(ms) / MsPerYear);
 }
 
 QString requiredFieldsMessage()
@@ -76,7 +80,7 @@ QString firstFailure(const FieldValue &value, const QDateTime &now)
         return u"Ошибка не понятные буквы, иероглифы и т.д., дубли по коду ИИН не допускаются."_s;
 
     const QDate birth = value(u"DATE_R"_s).toDate();
-    if (QDateTime(birth, QTime(0, 0)) > now)
+    if (birth > now.date())
         return u"Год рождения не должен превышать текущего года и месяца!"_s;
     const int age = ageInYears(birth, now);
     if (age < 16 && code(value(u"SROGD_ID"_s)) == 1)

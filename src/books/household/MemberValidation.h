@@ -27,7 +27,8 @@ inline constexpr int ForbiddenOnSave = 14; // up to 999999999999
 bool isForbiddenOnSave(const QString &iin);
 
 // Whole years between the two moments in 365.25-day years, fraction dropped,
-// the birth date counting from its midnight.
+// the birth date counting from its midnight; both read on the calendar and
+// the clock as shown (local wall time), so the zone has no say.
 int ageInYears(const QDate &birth, const QDateTime &now);
 
 // The value of a member field by its name (NULL: an invalid QVariant).
