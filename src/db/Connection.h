@@ -1,7 +1,17 @@
 #pragma once
 
+#include "db/DbSession.h"
+
 #include <QSqlDatabase>
 #include <QString>
+
+// The database could not be opened at all: what() says why, in the engine's
+// words (a missing file, a file that is no database, one held elsewhere).
+class ConnectionError : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};
 
 // Opening and closing connections to p1.fdb with the program's fixed
 // credentials. Connections are named; the caller picks the name.

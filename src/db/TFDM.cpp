@@ -84,7 +84,7 @@ void TFDM::connectDatabase(const QString &location)
         return;
     QString error;
     if (!Connection::open(m_session.connectionName(), location, &error).isOpen())
-        throw DatabaseError(error);
+        throw ConnectionError(error);
 
     // The sections' statements write the columns their tables have.
     QSqlQuery columns(m_session.database());

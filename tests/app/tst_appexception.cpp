@@ -1,5 +1,6 @@
 #include "app/services/AppException.h"
 #include "app/services/Catalog.h"
+#include "db/Connection.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QtTest>
@@ -14,6 +15,8 @@ private slots:
     void replacement_data();
     void replacement();
     void handlerShowsReplacedTextInErrorBox();
+    void engineErrorsSaySomethingToDo_data();
+    void engineErrorsSaySomethingToDo();
     void guardedIgnoresAbort();
     void guardedShowsDatasetAndOtherErrors();
     void guardedShowsDatabaseError();
@@ -69,6 +72,94 @@ void TestAppException::handlerShowsReplacedTextInErrorBox()
 
     handler.AppException(std::runtime_error("disk full"));
     QCOMPARE(port.lastMessage().text, QStringLiteral("disk full"));
+}
+
+namespace {
+
+const QString Missing = QStringLiteral("Не найден файл базы данных p1.fdb. Поместите файл базы данных p1.fdb в папку "
+                                       "программы и запустите программу снова.");
+const QString Damaged = QStringLiteral("Файл p1.fdb не является базой данных программы или поврежден. Восстановите "
+                                       "базу данных из резервной копии.");
+const QString Busy = QStringLiteral("База данных p1.fdb занята другой программой. Закройте другую программу и "
+                                    "запустите программу снова.");
+const QString NotOpened = QStringLiteral("Не удалось открыть базу данных p1.fdb. Запустите программу снова; если "
+                                         "ошибка повторится, обратитесь к администратору и сообщите ему подробности.");
+const QString ForeignSchema = QStringLiteral("В базе данных p1.fdb нет таблицы или поля, которые нужны программе: это "
+                                             "база другой программы или другой версии. Восстановите базу данных из "
+                                             "резервной копии.");
+const QString General = QStringLiteral("Ошибка базы данных: действие не выполнено. Повторите его; если ошибка "
+                                       "повторится, обратитесь к администратору и сообщите ему подробности.");
+
+} // namespace
+
+void TestAppException::engineErrorsSaySomethingToDo_data()
+{
+    QTest::addColumn<QString>("kind"); // connection, database, dataset, other
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("withDetails"); // the error's own text under details
+
+    const QString open = QStringLiteral("Cannot open the database /opt/ruvo/p1.fdb:\n");
+    QTest::newRow("missing file") << "connection" << open + "I/O error during \"open\" operation for file "
+                                                            "\"/opt/ruvo/p1.fdb\" Error while trying to open file "
+                                                            "No such file or directory"
+                                  << "-902" << Missing << true;
+    QTest::newRow("missing file, Windows wording")
+        << "connection" << open + "Error while trying to open file The system cannot find the file specified."
+        << "-902" << Missing << true;
+    QTest::newRow("not a database") << "connection" << open + "file /opt/ruvo/p1.fdb is not a valid database"
+                                    << "-902" << Damaged << true;
+    QTest::newRow("cut short") << "connection"
+                               << open + "I/O error during \"read\" operation for file \"/opt/ruvo/p1.fdb\" "
+                                         "File size is less than expected"
+                               << "-902" << Damaged << true;
+    QTest::newRow("held by another program")
+        << "connection"
+        << open + "I/O error during \"lock\" operation for file \"/opt/ruvo/p1.fdb\" Database already opened "
+                  "with engine instance, incompatible with current"
+        << "-902" << Busy << true;
+    QTest::newRow("other connection failure") << "connection" << open + "no permission for read-write access"
+                                              << "-551" << NotOpened << true;
+    QTest::newRow("table unknown") << "database" << "Dynamic SQL Error - SQL error code = -204 - Table unknown - "
+                                                    "KNIGA_PROPERTY - At line 1, column 16 Could not prepare statement"
+                                   << "-204" << ForeignSchema << true;
+    QTest::newRow("column unknown") << "database" << "Column unknown BVERSION" << "-206" << ForeignSchema << true;
+    QTest::newRow("any other engine error")
+        << "database" << "lock conflict on no wait transaction Unable to execute query" << "-901" << General << true;
+    // The replacement table keeps its behaviour: its catalog texts, nothing under details.
+    QTest::newRow("unique key stays a18") << "database"
+                                          << "violation of PRIMARY or UNIQUE KEY constraint \"PK_KPU_SRN\""
+                                          << "-803" << catalog("a18") << false;
+    QTest::newRow("dataset error as it reads") << "dataset" << "Field BVERSION not found" << ""
+                                               << "Field BVERSION not found" << false;
+    QTest::newRow("other error as it reads") << "other" << "disk full" << "" << "disk full" << false;
+}
+
+void TestAppException::engineErrorsSaySomethingToDo()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    QFETCH(bool, withDetails);
+
+    ScriptedPromptPort port;
+    QVERIFY(!guarded(port, [&] {
+        if (kind == QLatin1String("connection"))
+            throw ConnectionError(text, code);
+        if (kind == QLatin1String("database"))
+            throw DatabaseError(text, code);
+        if (kind == QLatin1String("dataset"))
+            throw DatasetError(text.toStdString());
+        throw std::runtime_error(text.toStdString());
+    }));
+    QCOMPARE(port.messages().size(), 1);
+    const PromptPort::Message m = port.lastMessage();
+    QCOMPARE(m.text, shown);
+    QCOMPARE(m.details, withDetails ? text : QString());
+    QCOMPARE(m.icon, PromptPort::Icon::Critical);
+    QCOMPARE(m.title, QStringLiteral("Ловарник"));
 }
 
 void TestAppException::guardedIgnoresAbort()

@@ -49,9 +49,11 @@ public:
 
 // Presses a button of the next modal box; gives up (closes every modal
 // window) after a few seconds so a broken test fails instead of hanging.
+// buttonTexts: the texts of its standard buttons, in the order Yes, No, Cancel, Ok.
 void pressWhenShown(QMessageBox::StandardButton button, QString *seenText = nullptr,
                     QString *seenTitle = nullptr, Qt::TextFormat *format = nullptr,
-                    QMessageBox::StandardButton *defaultButton = nullptr)
+                    QMessageBox::StandardButton *defaultButton = nullptr, QString *details = nullptr,
+                    QStringList *buttonTexts = nullptr)
 {
     auto *poll = new QTimer(qApp);
     auto started = std::make_shared<QElapsedTimer>();
@@ -66,6 +68,14 @@ void pressWhenShown(QMessageBox::StandardButton button, QString *seenText = null
                 *format = box->textFormat();
             if (defaultButton)
                 *defaultButton = box->standardButton(box->defaultButton());
+            if (details)
+                *details = box->detailedText();
+            if (buttonTexts) {
+                for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok}) {
+                    if (QAbstractButton *shown = box->button(b))
+                        *buttonTexts << shown->text();
+                }
+            }
             if (button == QMessageBox::NoButton)
                 box->reject();
             else
@@ -102,6 +112,7 @@ private slots:
 
     void qtPortShowsTextsAsGiven();
     void qtPortEscapeAnswersCancel();
+    void qtPortShowsDetailsOnRequest();
 };
 
 void TestPromptPort::convenienceBoxes()
@@ -303,6 +314,25 @@ void TestPromptPort::qtPortEscapeAnswersCancel()
     QtPromptPort port;
     pressWhenShown(QMessageBox::NoButton); // closed without a button
     QCOMPARE(port.yesNoCancel(QStringLiteral("t"), QStringLiteral("?")), Button::Cancel);
+}
+
+void TestPromptPort::qtPortShowsDetailsOnRequest()
+{
+    QtPromptPort port;
+    QString text, details = QStringLiteral("unset");
+    pressWhenShown(QMessageBox::Ok, &text, nullptr, nullptr, nullptr, &details);
+    const QString engine = QStringLiteral("I/O error during \"open\" operation for file \"/x/p1.fdb\"");
+    port.error(QStringLiteral("Не найден файл базы данных p1.fdb."), engine);
+    QCOMPARE(text, QStringLiteral("Не найден файл базы данных p1.fdb."));
+    QCOMPARE(details, engine);
+
+    pressWhenShown(QMessageBox::Ok, nullptr, nullptr, nullptr, nullptr, &details);
+    port.error(QStringLiteral("Обновление данных невозможно"));
+    QCOMPARE(details, QString());
+
+    ScriptedPromptPort scripted;
+    scripted.error(QStringLiteral("Не найден файл базы данных p1.fdb."), engine);
+    QCOMPARE(scripted.lastMessage().details, engine);
 }
 
 QTEST_MAIN(TestPromptPort)

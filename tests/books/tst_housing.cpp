@@ -374,8 +374,9 @@ void TestHousing::failedRemovalLeavesEverything()
     QVERIFY(!guarded(m_book->port(), [&] { housing().post(); }));
 
     QCOMPARE(m_book->port().messages().size(), 2); // the question, then the error
-    QVERIFY2(m_book->port().lastMessage().text.contains(u"kept by the test"_s),
-             qPrintable(m_book->port().lastMessage().text));
+    QCOMPARE(m_book->port().lastMessage().icon, PromptPort::Icon::Critical);
+    QVERIFY2(m_book->port().lastMessage().details.contains(u"kept by the test"_s),
+             qPrintable(m_book->port().lastMessage().details));
     QCOMPARE(housing().state(), DatasetState::Edit);
     QCOMPARE(sectionRows(card), otherHouseholdSections().size());
     QCOMPARE(scalar(db(), u"select HS_ID from KPU_RZHF where ID_KPU_CATAL = ?"_s, {card}).toInt(), 580);

@@ -1,6 +1,11 @@
 #include "app/services/AppException.h"
 
 #include "app/services/Catalog.h"
+#include "db/Connection.h"
+
+#include <QCoreApplication>
+
+#include <optional>
 
 namespace {
 
@@ -21,21 +26,86 @@ const Replacement replacements[] = {
     {"Cannot ref", "a23"},
 };
 
-} // namespace
-
-QString replaceKnownErrorText(const QString &text)
+// The catalog text the table puts in place of `text`; none when no fragment matches.
+std::optional<QString> knownErrorText(const QString &text)
 {
-    QString result = text;
+    std::optional<QString> result;
     for (const Replacement &r : replacements) {
-        if (result.contains(QLatin1StringView(r.fragment)))
+        if (result.value_or(text).contains(QLatin1StringView(r.fragment)))
             result = catalog(QLatin1StringView(r.key));
     }
     return result;
 }
 
+bool containsAny(const QString &text, std::initializer_list<const char *> fragments)
+{
+    for (const char *f : fragments) {
+        if (text.contains(QLatin1StringView(f), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("AppException", text);
+}
+
+// Why p1.fdb did not open, from the engine's words (its Linux and Windows
+// wordings), and what the user can do about it.
+QString connectionSentence(const QString &engineText)
+{
+    if (containsAny(engineText, {"Database already opened with engine instance", "being used by another process",
+                                 "lock time-out"}))
+        return tr("База данных p1.fdb занята другой программой. Закройте другую программу и запустите программу снова.");
+    if (containsAny(engineText, {"No such file or directory", "cannot find the file", "cannot find the path"}))
+        return tr("Не найден файл базы данных p1.fdb. Поместите файл базы данных p1.fdb в папку программы и "
+                  "запустите программу снова.");
+    if (containsAny(engineText, {"is not a valid database", "File size is less than expected",
+                                 "unsupported on-disk structure", "appears corrupt", "wrong page type"}))
+        return tr("Файл p1.fdb не является базой данных программы или поврежден. Восстановите базу данных из "
+                  "резервной копии.");
+    return tr("Не удалось открыть базу данных p1.fdb. Запустите программу снова; если ошибка повторится, "
+              "обратитесь к администратору и сообщите ему подробности.");
+}
+
+// SQLCODEs of a table, column or other object the statement names and the
+// database does not have: the file is another program's or another version's.
+bool lacksSchemaObject(const DatabaseError &error)
+{
+    return error.nativeCode() == u"-204" || error.nativeCode() == u"-206";
+}
+
+} // namespace
+
+QString replaceKnownErrorText(const QString &text)
+{
+    return knownErrorText(text).value_or(text);
+}
+
+UserErrorText userErrorText(const std::exception &error)
+{
+    const QString text = QString::fromUtf8(error.what());
+    if (const std::optional<QString> known = knownErrorText(text))
+        return {*known, {}};
+    if (dynamic_cast<const ConnectionError *>(&error))
+        return {connectionSentence(text), text};
+    if (const auto *dbError = dynamic_cast<const DatabaseError *>(&error)) {
+        if (lacksSchemaObject(*dbError))
+            return {tr("В базе данных p1.fdb нет таблицы или поля, которые нужны программе: это база другой "
+                       "программы или другой версии. Восстановите базу данных из резервной копии."),
+                    text};
+        return {tr("Ошибка базы данных: действие не выполнено. Повторите его; если ошибка повторится, "
+                   "обратитесь к администратору и сообщите ему подробности."),
+                text};
+    }
+    return {text, {}};
+}
+
 void AppExceptionHandler::AppException(const std::exception &error) const
 {
-    AppException(QString::fromUtf8(error.what()));
+    const UserErrorText shown = userErrorText(error);
+    m_port.error(shown.text, shown.details);
 }
 
 void AppExceptionHandler::AppException(const QString &errorText) const

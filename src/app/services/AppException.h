@@ -14,8 +14,19 @@
 // The tests run in a fixed order, each on the text the previous one left.
 QString replaceKnownErrorText(const QString &text);
 
+// What the user is shown for an error: the table's catalog message when a
+// fragment matches; otherwise, for an error of the database engine, a
+// sentence saying what is wrong and what to do, the engine's own text going
+// to the details; any other error as it reads.
+struct UserErrorText
+{
+    QString text;
+    QString details;
+};
+UserErrorText userErrorText(const std::exception &error);
+
 // The application-wide error handler: an error that no operation handled is
-// shown, its text replaced as above, in a standard error box. It neither logs
+// shown as userErrorText() words it, in a standard error box. It neither logs
 // nor ends the program; the failed operation is simply abandoned.
 class AppExceptionHandler
 {

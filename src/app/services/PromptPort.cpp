@@ -28,9 +28,9 @@ void PromptPort::warning(const QString &text)
     ask({catalog(QStringLiteral("vnimanie")), text, Icon::Warning, Button::Ok, Button::Ok});
 }
 
-void PromptPort::error(const QString &text)
+void PromptPort::error(const QString &text, const QString &details)
 {
-    ask({programTitle(), text, Icon::Critical, Button::Ok, Button::Ok});
+    ask({programTitle(), text, Icon::Critical, Button::Ok, Button::Ok, details});
 }
 
 bool PromptPort::yesNo(const QString &text)

@@ -39,6 +39,7 @@ public:
         Icon icon = Icon::None;
         Buttons buttons = Button::Ok;
         Button defaultButton = Button::NoButton; // NoButton: the toolkit's choice
+        QString details; // shown on request under the text (the engine's own words)
     };
 
     virtual ~PromptPort() = default;
@@ -65,7 +66,7 @@ public:
     void showMessage(const QString &text);  // program title, no icon, OK
     void information(const QString &text);  // program title, information icon, OK
     void warning(const QString &text);      // "Внимание", warning icon, OK
-    void error(const QString &text);        // program title, error icon, OK
+    void error(const QString &text, const QString &details = {}); // program title, error icon, OK
     bool yesNo(const QString &text);        // program title, question, Yes (default) / No
     Button yesNoCancel(const QString &title, const QString &text); // question, Yes default
 

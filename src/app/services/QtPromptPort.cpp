@@ -56,6 +56,8 @@ PromptPort::Button QtPromptPort::ask(const Message &message)
                     parentWidget());
     // Texts come from the catalog and from users' data; never read them as HTML.
     box.setTextFormat(Qt::PlainText);
+    if (!message.details.isEmpty())
+        box.setDetailedText(message.details);
     if (message.defaultButton != Button::NoButton && buttons.testFlag(message.defaultButton))
         box.setDefaultButton(toQt(message.defaultButton));
     box.exec();
