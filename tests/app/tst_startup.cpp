@@ -10,6 +10,7 @@
 #include "app/mainwindow/TForm1.h"
 #include "app/mainwindow/TFproper.h"
 #include "app/mainwindow/TFselkato.h"
+#include "db/Connection.h"
 #include "db/TFDM.h"
 #include "demo/DemoOkrug.h"
 #include "support/ScriptedPromptPort.h"
@@ -17,11 +18,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -54,17 +59,71 @@ Okrug readOkrug(const QSqlDatabase &db)
     return okrug;
 }
 
-// Answers the period dialog with the period `index` and the settlement in
-// row `settlementRow` of its list (-1: none).
+// Picks the period `index` and the settlement in row `settlementRow` of the
+// period dialog's list (-1: none) and presses OK.
+void pickAndConfirm(TFSelPeriod &dialog, int index, int settlementRow)
+{
+    dialog.periodList()->setCurrentRow(index);
+    dialog.settlementBox()->setCurrentIndex(settlementRow);
+    dialog.okButton()->click();
+}
+
+// Answers the period dialog as pickAndConfirm does; a dialog that refuses
+// to close is cancelled.
 ScriptedPromptPort::ExecScript choosePeriod(int index, int settlementRow)
 {
     return [=](QDialog &dialog) {
-        auto &selPeriod = dynamic_cast<TFSelPeriod &>(dialog);
-        selPeriod.periodList()->setCurrentRow(index);
-        selPeriod.settlementBox()->setCurrentIndex(settlementRow);
-        return int(QDialog::Accepted);
+        pickAndConfirm(dynamic_cast<TFSelPeriod &>(dialog), index, settlementRow);
+        return int(QDialog::Rejected);
     };
 }
+
+// A second copy ends before it has any commands.
+bool commandsEnabled(TForm1 &form)
+{
+    const QToolBar *tools = form.findChild<QToolBar *>();
+    return tools && tools->isEnabled() && form.menuBar()->isEnabled();
+}
+
+// Runs isql-fb on `script` (statements without a database: the script
+// connects or creates its own).
+QString runIsql(const QString &script)
+{
+    QProcess isql;
+    isql.start(u"isql-fb"_s, {u"-q"_s});
+    isql.write(script.toUtf8());
+    isql.closeWriteChannel();
+    isql.waitForFinished(30000);
+    return QString::fromUtf8(isql.readAllStandardOutput() + isql.readAllStandardError());
+}
+
+// Another program holding the database: isql-fb connected to it in a process of its own.
+class OtherProgram
+{
+public:
+    explicit OtherProgram(const QString &database)
+    {
+        m_isql.setProcessChannelMode(QProcess::MergedChannels);
+        m_isql.start(u"isql-fb"_s, {u"-user"_s, u"sysdba"_s, u"-password"_s,
+                                   QString::fromLatin1(Connection::Password), database});
+        m_isql.write("select 'held' from rdb$database;\n");
+        while (!m_output.contains("held") && m_isql.waitForReadyRead(10000))
+            m_output += m_isql.readAll();
+    }
+    ~OtherProgram()
+    {
+        m_isql.write("quit;\n");
+        m_isql.closeWriteChannel();
+        if (!m_isql.waitForFinished(10000))
+            m_isql.kill();
+    }
+    bool holds() const { return m_output.contains("held"); }
+    QByteArray output() const { return m_output; }
+
+private:
+    QProcess m_isql;
+    QByteArray m_output;
+};
 
 // The login every start-up of these tests passes with.
 const QString TestLogin = u"operator"_s;
@@ -92,8 +151,15 @@ private slots:
 
     void refusals_data();
     void refusals();
+    void failuresBeforeLoginEndTheProgram_data();
+    void failuresBeforeLoginEndTheProgram();
+    void commandsWaitForStartup();
     void periodDialogCancelEndsSilently();
-    void confirmWithoutSettlementEnds();
+    void confirmWithoutAChoiceKeepsTheDialog_data();
+    void confirmWithoutAChoiceKeepsTheDialog();
+    void okrugWithoutSettlementsEnds();
+    void settingsKeepTheChosenSettlement();
+    void changeOfPeriodAloneKeepsTheSettlement();
     void wholeStartupOpensHouseholdBook();
     void changePeriodAndKatoShowsOtherSettlement();
     void captionForBothBooks_data();
@@ -154,6 +220,9 @@ void TestStartup::refusals_data()
     QTest::newRow("no version row") << u"drop ver"_s
                                     << u"Неопределена версия базы. Возможно база не была обновлена"_s
                                     << u"[Error]: Неопределена версия базы. Возможно база не была обновлена"_s;
+    QTest::newRow("no version column") << u"drop column"_s
+                                       << u"Неопределена версия базы. Возможно база не была обновлена"_s
+                                       << u"[Error]: Неопределена версия базы. Возможно база не была обновлена"_s;
     QTest::newRow("other version") << u"3.211"_s << u"Несоответствие версии базы с версией исполняемого файла"_s
                                    << u"[Error]: Несоответствие версии базы с версией исполняемого файла"_s;
 }
@@ -174,7 +243,9 @@ void TestStartup::refusals()
         saveIniErr(locked); // the lock runs five minutes from now
     } else {
         QSqlQuery q(m_tdb->db());
-        const QString sql = setup == u"drop ver"_s ? u"drop table VER"_s : u"update VER set BVERSION = '3.211'"_s;
+        const QString sql = setup == u"drop ver"_s      ? u"drop table VER"_s
+                            : setup == u"drop column"_s ? u"alter table VER drop BVERSION"_s
+                                                        : u"update VER set BVERSION = '3.211'"_s;
         QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
     }
 
@@ -182,6 +253,7 @@ void TestStartup::refusals()
     if (!form->isEnding())
         form->FormActivate();
     QVERIFY(form->isEnding());
+    QVERIFY(!commandsEnabled(*form));
     QCOMPARE(m_port->lastMessage().text, message);
     QCOMPARE(m_port->execCount(), 0); // no login, no period dialog
     QVERIFY2(logLines().size() == 1 && logLines().constFirst().endsWith(logLine), qPrintable(logLines().join(u'\n')));
@@ -189,6 +261,93 @@ void TestStartup::refusals()
         QSettings ini(iniFileName(m_tdb->exeDir()), QSettings::IniFormat);
         QVERIFY2(ini.contains(u"LASTERRDATE/last"_s), "the refusal is recorded in the settings file");
     }
+}
+
+void TestStartup::failuresBeforeLoginEndTheProgram_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("engineSays"); // a part of the details
+
+    QTest::newRow("missing file") << u"missing"_s
+                                  << u"Не найден файл базы данных p1.fdb. Поместите файл базы данных p1.fdb в папку "
+                                     "программы и запустите программу снова."_s
+                                  << u"No such file or directory"_s;
+    QTest::newRow("not a database") << u"text"_s
+                                    << u"Файл p1.fdb не является базой данных программы или поврежден. Восстановите "
+                                       "базу данных из резервной копии."_s
+                                    << u"p1.fdb"_s;
+    QTest::newRow("held by another program")
+        << u"held"_s
+        << u"База данных p1.fdb занята другой программой. Закройте другую программу и запустите программу снова."_s
+        << u"Database already opened"_s;
+    QTest::newRow("database of another program")
+        << u"foreign"_s
+        << u"В базе данных p1.fdb нет таблицы или поля, которые нужны программе: это база другой программы или "
+           "другой версии. Восстановите базу данных из резервной копии."_s
+        << u"Table unknown - KNIGA_PROPERTY"_s;
+}
+
+// The error is shown with the engine's text under details, and the program
+// ends: no login, nothing of the books.
+void TestStartup::failuresBeforeLoginEndTheProgram()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    QFETCH(QString, engineSays);
+
+    const QString path = m_tdb->path();
+    m_tdb->close();
+    std::unique_ptr<OtherProgram> other;
+    if (setup != u"held"_s)
+        QVERIFY(QFile::remove(path));
+    if (setup == u"text"_s) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a database\n");
+    } else if (setup == u"foreign"_s) {
+        const QString out = runIsql(u"create database '%1' user 'SYSDBA' password '%2';\n"
+                                    "create table OTHER_BOOK (ID integer);\ncommit;\n"_s
+                                        .arg(path, QString::fromLatin1(Connection::Password)));
+        QVERIFY2(QFile::exists(path), qPrintable(out));
+    } else if (setup == u"held"_s) {
+        other = std::make_unique<OtherProgram>(path);
+        QVERIFY2(other->holds(), other->output().constData());
+    }
+
+    auto form = startForm();
+    QSignalSpy ended(form.get(), &TForm1::programEnded);
+    form->FormActivate();
+    QVERIFY(form->isEnding());
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!commandsEnabled(*form));
+    QCOMPARE(m_port->execCount(), 0); // the login never came
+    QCOMPARE(m_port->messages().size(), 1);
+    const PromptPort::Message shown = m_port->lastMessage();
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.icon, PromptPort::Icon::Critical);
+    QVERIFY2(shown.details.contains(engineSays), qPrintable(shown.details));
+    QVERIFY(!form->fdm().TKPUCatal.isActive());
+}
+
+// Menus and tool bar stay disabled while the start-up runs (the login among
+// it) and come alive once it has completed.
+void TestStartup::commandsWaitForStartup()
+{
+    bool enabledAtLogin = true;
+    TForm1 *started = nullptr;
+    m_port->onExec([&](QDialog &dialog) {
+        enabledAtLogin = commandsEnabled(*started);
+        return logIn()(dialog);
+    });
+    m_port->onExec(choosePeriod(0, 0));
+    auto form = startForm();
+    started = form.get();
+    QVERIFY(!commandsEnabled(*form));
+    form->FormActivate();
+    QVERIFY(!form->isEnding());
+    QVERIFY(!enabledAtLogin);
+    QVERIFY(commandsEnabled(*form));
 }
 
 void TestStartup::periodDialogCancelEndsSilently()
@@ -201,15 +360,127 @@ void TestStartup::periodDialogCancelEndsSilently()
     QVERIFY(m_port->messages().isEmpty());
 }
 
-void TestStartup::confirmWithoutSettlementEnds()
+void TestStartup::confirmWithoutAChoiceKeepsTheDialog_data()
 {
+    QTest::addColumn<int>("periodRow");
+    QTest::addColumn<int>("settlementRow");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no settlement") << 3 << -1
+                                   << u"Не выбран населенный пункт. Выберите его в списке «Выберите нас.пункт»."_s;
+    QTest::newRow("no period") << -1 << 1 << u"Не выбран период. Выберите период в списке «Выберите период»."_s;
+}
+
+// OK without a choice says what is missing; the dialog stays open with what
+// was chosen, and the start goes on once the choice is complete.
+void TestStartup::confirmWithoutAChoiceKeepsTheDialog()
+{
+    QFETCH(int, periodRow);
+    QFETCH(int, settlementRow);
+    QFETCH(QString, message);
+
+    bool stayedOpen = false;
+    int keptPeriod = -2, keptSettlement = -2;
+    m_port->onExec(logIn());
+    m_port->onExec([&](QDialog &dialog) {
+        auto &selPeriod = dynamic_cast<TFSelPeriod &>(dialog);
+        pickAndConfirm(selPeriod, periodRow, settlementRow);
+        stayedOpen = selPeriod.isVisible();
+        keptPeriod = selPeriod.periodIndex();
+        keptSettlement = selPeriod.settlementBox()->currentIndex();
+        pickAndConfirm(selPeriod, 3, 1);
+        return int(QDialog::Rejected);
+    });
+    auto form = startForm();
+    form->FormActivate();
+    QVERIFY(stayedOpen);
+    QCOMPARE(keptPeriod, periodRow);
+    QCOMPARE(keptSettlement, settlementRow);
+    QCOMPARE(m_port->texts(), QStringList{message});
+    QCOMPARE(m_port->lastMessage().icon, PromptPort::Icon::Warning);
+    QVERIFY(!form->isEnding());
+    QCOMPARE(form->context().PeriodIndex, 3);
+    QCOMPARE(form->context().SettlementId, m_okrug.settlements.at(1).id);
+}
+
+// Nothing to choose: the user reads why, and the start ends as it must
+// without a settlement.
+void TestStartup::okrugWithoutSettlementsEnds()
+{
+    QSqlQuery q(m_tdb->db());
+    QVERIFY2(q.exec(u"update KNIGA_PROPERTY set KATO = '999999000'"_s), qPrintable(q.lastError().text()));
     m_port->onExec(logIn());
     m_port->onExec(choosePeriod(3, -1));
     auto form = startForm();
     form->FormActivate();
     QVERIFY(form->isEnding());
-    QVERIFY(m_port->messages().isEmpty());
+    QCOMPARE(m_port->texts(),
+             QStringList{u"В сельском округе нет ни одного населенного пункта. Выберите сельский округ в «Настройки»."_s});
     QVERIFY(logLines().join(u'\n').contains(u"Период год: 2013"_s));
+    QVERIFY(!logLines().join(u'\n').contains(u"КАТО код"_s));
+}
+
+// "Настройки" reloads the okrug's settlements; the one picked before stays picked.
+void TestStartup::settingsKeepTheChosenSettlement()
+{
+    int afterSettings = -2;
+    m_port->onExec(logIn());
+    m_port->onExec([&](QDialog &dialog) {
+        auto &selPeriod = dynamic_cast<TFSelPeriod &>(dialog);
+        selPeriod.periodList()->setCurrentRow(5);
+        selPeriod.settlementBox()->setCurrentIndex(1);
+        selPeriod.settingsButton()->click();
+        afterSettings = selPeriod.settlementBox()->currentIndex();
+        selPeriod.okButton()->click();
+        return int(QDialog::Rejected);
+    });
+    m_port->onExec([](QDialog &dialog) {
+        dynamic_cast<TFproper &>(dialog).closeButton()->click();
+        return int(QDialog::Rejected);
+    });
+    auto form = startForm();
+    form->FormActivate();
+    QCOMPARE(afterSettings, 1);
+    QVERIFY(!form->isEnding());
+    QCOMPARE(form->context().SettlementId, m_okrug.settlements.at(1).id);
+    QCOMPARE(form->context().PeriodIndex, 5);
+}
+
+// "Сменить период/като" opens on the current period and settlement, so a new
+// period alone is enough; cancelling changes nothing.
+void TestStartup::changeOfPeriodAloneKeepsTheSettlement()
+{
+    const SettlementChoice current = m_okrug.settlements.at(1);
+    m_port->onExec(logIn());
+    m_port->onExec(choosePeriod(2, 1));
+    auto form = startForm();
+    form->FormActivate();
+    QVERIFY(!form->isEnding());
+
+    int preselectedPeriod = -2;
+    QString preselectedSettlement;
+    m_port->onExec([&](QDialog &dialog) {
+        auto &selPeriod = dynamic_cast<TFSelPeriod &>(dialog);
+        preselectedPeriod = selPeriod.periodIndex();
+        preselectedSettlement = selPeriod.settlementBox()->currentText();
+        selPeriod.periodList()->setCurrentRow(9);
+        selPeriod.okButton()->click();
+        return int(QDialog::Rejected);
+    });
+    form->actions().AChangePeriod->trigger();
+    QCOMPARE(preselectedPeriod, 2);
+    QCOMPARE(preselectedSettlement, current.name);
+    QVERIFY2(m_port->messages().isEmpty(), qPrintable(m_port->texts().join(u'\n')));
+    QCOMPARE(form->context().PeriodIndex, 9);
+    QCOMPARE(form->context().SettlementId, current.id);
+    QCOMPARE(form->windowTitle(), u"Ловарник (Версия3.21) : Июль 2016/ "_s + current.name);
+
+    m_port->onExec([](QDialog &dialog) {
+        dynamic_cast<TFSelPeriod &>(dialog).periodList()->setCurrentRow(0);
+        return int(QDialog::Rejected);
+    });
+    form->actions().AChangePeriod->trigger();
+    QCOMPARE(form->context().PeriodIndex, 9);
+    QCOMPARE(form->context().SettlementId, current.id);
 }
 
 void TestStartup::wholeStartupOpensHouseholdBook()

@@ -45,11 +45,21 @@ bool StartupSequence::refuse(const QString &message, bool warningBox)
 
 bool StartupSequence::run()
 {
+    // Whatever fails on the way (a foreign or damaged database, a missing
+    // table) is shown by the error handler; a program that has not finished
+    // starting offers nothing, so it ends.
+    bool started = false;
+    if (!guarded(m_form.port(), [&] { started = steps(); }) && !m_form.isEnding())
+        m_form.endProgram();
+    return started;
+}
+
+bool StartupSequence::steps()
+{
     WorkContext &ctx = m_form.context();
     TFDM &fdm = m_form.fdm();
 
-    if (!connect())
-        return false;
+    fdm.connectDatabase(DatabaseLocation::forExeDir(ctx.ExeDir));
     fdm.TKnigaProperty.open();
     fdm.TKnigaKato.open();
     openIni(ctx); // the language switch comes with the Kazakh interface
@@ -69,18 +79,6 @@ bool StartupSequence::run()
     return true;
 }
 
-bool StartupSequence::connect()
-{
-    // A missing or locked file is shown by the error handler; without a
-    // database there is nothing to start, so the program ends.
-    const bool connected = guarded(m_form.port(), [this] {
-        m_form.fdm().connectDatabase(DatabaseLocation::forExeDir(m_form.context().ExeDir));
-    });
-    if (!connected)
-        m_form.endProgram();
-    return connected;
-}
-
 bool StartupSequence::lockCheck()
 {
     if (lockInForce(m_form.context()))
@@ -91,25 +89,24 @@ bool StartupSequence::lockCheck()
 bool StartupSequence::versionCheck()
 {
     Dataset &ver = m_form.fdm().TVer;
+    const QString version = u"BVERSION"_s;
     try {
         ver.close();
         ver.open();
     } catch (const std::exception &) {
         return refuse(u"Неопределена версия базы. Возможно база не была обновлена"_s);
     }
-    if (ver.isEmpty() || ver.value(u"BVERSION"_s).toString() != QLatin1String(TForm1::ProgramVersion))
+    // A VER without its version column says no version either.
+    if (!ver.hasField(version))
+        return refuse(u"Неопределена версия базы. Возможно база не была обновлена"_s);
+    if (ver.isEmpty() || ver.value(version).toString() != QLatin1String(TForm1::ProgramVersion))
         return refuse(u"Несоответствие версии базы с версией исполняемого файла"_s);
     return true;
 }
 
 bool StartupSequence::login()
 {
-    // A failure to store the password is shown by the error handler and
-    // ends the start like a cancelled login.
-    bool accepted = false;
-    guarded(m_form.port(), [&] {
-        accepted = StartupLogin(m_form.port(), m_form.fdm(), m_form.context(), m_form.loginDialog()).run();
-    });
+    const bool accepted = StartupLogin(m_form.port(), m_form.fdm(), m_form.context(), m_form.loginDialog()).run();
     if (!accepted)
         m_form.endProgram();
     return accepted;
@@ -129,10 +126,7 @@ bool StartupSequence::okrug()
             m_form.endProgram();
             return false;
         }
-        if (!guarded(m_form.port(), [&] { proper.savePendingEdit(); })) {
-            m_form.endProgram();
-            return false;
-        }
+        proper.savePendingEdit();
         if (property.isEmpty()) {
             m_form.port().showMessage(catalog(u"a24"_s));
             m_form.endProgram();

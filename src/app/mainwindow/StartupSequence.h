@@ -6,7 +6,8 @@ class TForm1;
 
 // The start-up sequence of the main window's first activation, and the
 // refresh steps of every activation. Each refusal shows its message, writes
-// its log line and ends the program; nothing after it runs.
+// its log line and ends the program; nothing after it runs. An error on the
+// way ends the program too, after the error handler has shown it.
 class StartupSequence
 {
 public:
@@ -17,7 +18,7 @@ public:
     void refresh();
 
 private:
-    bool connect();
+    bool steps();
     bool lockCheck();
     bool versionCheck();
     bool login();

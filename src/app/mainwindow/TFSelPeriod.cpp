@@ -1,6 +1,7 @@
 #include "app/mainwindow/TFSelPeriod.h"
 
 #include "app/services/PeriodList.h"
+#include "app/services/PromptPort.h"
 #include "db/Dataset.h"
 
 #include <QComboBox>
@@ -12,31 +13,36 @@
 
 using namespace Qt::StringLiterals;
 
-TFSelPeriod::TFSelPeriod(Dataset &settlements, QWidget *parent)
+TFSelPeriod::TFSelPeriod(Dataset &settlements, PromptPort &port, QWidget *parent)
     : QDialog(parent)
     , m_settlements(settlements)
+    , m_port(port)
 {
     setWindowTitle(tr("Период для работы"));
     m_periods = new QListWidget(this);
     m_settlement = new QComboBox(this);
     m_settlement->setMinimumContentsLength(30);
 
-    auto *ok = new QPushButton(tr("OK"), this);
+    m_ok = new QPushButton(tr("OK"), this);
     auto *cancel = new QPushButton(tr("Отмена"), this);
-    auto *settings = new QPushButton(tr("Настройки"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_settings = new QPushButton(tr("Настройки"), this);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(settings, &QPushButton::clicked, this, [this] {
+    connect(m_settings, &QPushButton::clicked, this, [this] {
+        // The okrug may change there; the settlement picked so far stays
+        // picked if the okrug still has it.
+        const int chosen = settlement().id;
         if (onSettings)
             onSettings();
         fillSettlements();
+        selectSettlement(chosen);
     });
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(settings);
+    buttons->addWidget(m_settings);
     buttons->addStretch();
-    buttons->addWidget(ok);
+    buttons->addWidget(m_ok);
     buttons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
@@ -47,12 +53,34 @@ TFSelPeriod::TFSelPeriod(Dataset &settlements, QWidget *parent)
     layout->addLayout(buttons);
 }
 
-void TFSelPeriod::prepare(int periodIndex)
+void TFSelPeriod::prepare(int periodIndex, int settlementId)
 {
     m_periods->clear();
     m_periods->addItems(PeriodList::names());
     m_periods->setCurrentRow(periodIndex >= 0 && periodIndex < m_periods->count() ? periodIndex : 0);
     fillSettlements();
+    selectSettlement(settlementId);
+}
+
+void TFSelPeriod::accept()
+{
+    // An okrug without settlements leaves nothing to choose: the caller ends
+    // the start (or keeps the current choice) once the user has read why.
+    if (m_settlement->count() == 0) {
+        m_port.warning(tr("В сельском округе нет ни одного населенного пункта. Выберите сельский округ "
+                          "в «Настройки»."));
+        QDialog::accept();
+        return;
+    }
+    if (periodIndex() < 0) {
+        m_port.warning(tr("Не выбран период. Выберите период в списке «Выберите период»."));
+        return;
+    }
+    if (!hasSettlement()) {
+        m_port.warning(tr("Не выбран населенный пункт. Выберите его в списке «Выберите нас.пункт»."));
+        return;
+    }
+    QDialog::accept();
 }
 
 void TFSelPeriod::fillSettlements()
@@ -65,6 +93,16 @@ void TFSelPeriod::fillSettlements()
                               m_settlements.valueAt(row, u"KATO"_s));
     }
     m_settlement->setCurrentIndex(-1);
+}
+
+void TFSelPeriod::selectSettlement(int id)
+{
+    for (int row = 0; row < m_settlements.recordCount(); ++row) {
+        if (m_settlements.valueAt(row, u"ID"_s).toInt() == id) {
+            m_settlement->setCurrentIndex(row);
+            return;
+        }
+    }
 }
 
 int TFSelPeriod::periodIndex() const

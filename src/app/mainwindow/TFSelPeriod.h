@@ -7,8 +7,10 @@
 #include <functional>
 
 class Dataset;
+class PromptPort;
 class QComboBox;
 class QListWidget;
+class QPushButton;
 
 // The chosen settlement: KNIGA_KATO's KATO, NAME and ID.
 struct SettlementChoice
@@ -19,18 +21,23 @@ struct SettlementChoice
 };
 
 // "Период для работы": the period list, the okrug's settlements and the
-// buttons OK, "Отмена" and "Настройки".
+// buttons OK, "Отмена" and "Настройки". OK without a period or a settlement
+// says what is missing and keeps the dialog open with the choices made;
+// only an okrug without any settlement lets it close with none chosen.
 class TFSelPeriod : public QDialog
 {
     Q_OBJECT
 
 public:
     // settlements: the data module's settlement list of the okrug.
-    TFSelPeriod(Dataset &settlements, QWidget *parent = nullptr);
+    TFSelPeriod(Dataset &settlements, PromptPort &port, QWidget *parent = nullptr);
 
     // Preselects periodIndex (the first entry when it lies outside the list)
-    // and fills the settlements, none chosen. Called before each opening.
-    void prepare(int periodIndex);
+    // and fills the settlements, the one with ID settlementId chosen (none
+    // when the list lacks it). Called before each opening.
+    void prepare(int periodIndex, int settlementId = 0);
+
+    void accept() override;
 
     int periodIndex() const;      // -1 when none is selected
     QString periodName() const;
@@ -42,11 +49,17 @@ public:
 
     QListWidget *periodList() const { return m_periods; }
     QComboBox *settlementBox() const { return m_settlement; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *settingsButton() const { return m_settings; }
 
 private:
     void fillSettlements();
+    void selectSettlement(int id);
 
     Dataset &m_settlements;
+    PromptPort &m_port;
     QListWidget *m_periods;
     QComboBox *m_settlement;
+    QPushButton *m_ok;
+    QPushButton *m_settings;
 };

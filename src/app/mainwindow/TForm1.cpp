@@ -32,8 +32,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -50,7 +52,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
 
     // Created after the main window, so nothing above touches the database.
     m_fdm = new TFDM(m_context, this);
-    m_selPeriod = new TFSelPeriod(m_fdm->TKnigaKato, this);
+    m_selPeriod = new TFSelPeriod(m_fdm->TKnigaKato, m_port, this);
     m_selkato = new TFselkato(m_fdm->session(), this);
     m_proper = new TFproper(*m_fdm, m_context, *m_selkato, m_port, this);
     m_login = new TFlogin(this);
@@ -61,6 +63,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     };
 
     m_actions = MainActions::build(this);
+    setCommandsEnabled(false);
     m_header = new HeaderStrip(this);
     m_cardList = new QTableView(this);
     m_cardList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -159,8 +162,10 @@ void TForm1::FormActivate()
     m_activating = true;
     StartupSequence sequence(*this);
     bool go = true;
-    if (m_context.FirstActivation)
+    if (m_context.FirstActivation) {
         go = sequence.run();
+        setCommandsEnabled(go);
+    }
     if (go)
         guarded(m_port, [&] { sequence.refresh(); });
     m_activating = false;
@@ -175,6 +180,14 @@ void TForm1::closeEvent(QCloseEvent *event)
             u"Пользователь "_s + m_context.UserLogin + u" Приложение было закрыто! "_s, lmtInfo);
     }
     event->accept();
+}
+
+// Nothing reaches the books before start-up has completed (the login above all).
+void TForm1::setCommandsEnabled(bool enabled)
+{
+    menuBar()->setEnabled(enabled);
+    for (QToolBar *bar : findChildren<QToolBar *>())
+        bar->setEnabled(enabled);
 }
 
 Dataset &TForm1::bookList()
@@ -333,7 +346,7 @@ void TForm1::disableFLK()
 // "Сменить период/като"
 void TForm1::AChangePeriodExecute()
 {
-    m_selPeriod->prepare(m_context.PeriodIndex);
+    m_selPeriod->prepare(m_context.PeriodIndex, m_context.SettlementId);
     const bool confirmed = m_port.exec(*m_selPeriod) == QDialog::Accepted;
     if (confirmed && (m_selPeriod->periodIndex() < 0 || !m_selPeriod->hasSettlement()))
         return;

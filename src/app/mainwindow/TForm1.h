@@ -93,6 +93,7 @@ protected:
 
 private:
     void create();
+    void setCommandsEnabled(bool enabled);
     void showBook(Book book);
     void connectActions();
     void updateRecordActions();
