@@ -78,6 +78,13 @@ ScriptedPromptPort::ExecScript choosePeriod(int index, int settlementRow)
     };
 }
 
+// Types Cyrillic text key by key (QTest::keyClicks handles Latin-1 only).
+void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // A second copy ends before it has any commands.
 bool commandsEnabled(TForm1 &form)
 {
@@ -160,6 +167,8 @@ private slots:
     void okrugWithoutSettlementsEnds();
     void settingsKeepTheChosenSettlement();
     void changeOfPeriodAloneKeepsTheSettlement();
+    void akimIsKeptWhenTheSettingsClose_data();
+    void akimIsKeptWhenTheSettingsClose();
     void wholeStartupOpensHouseholdBook();
     void changePeriodAndKatoShowsOtherSettlement();
     void captionForBothBooks_data();
@@ -481,6 +490,65 @@ void TestStartup::changeOfPeriodAloneKeepsTheSettlement()
     form->actions().AChangePeriod->trigger();
     QCOMPARE(form->context().PeriodIndex, 9);
     QCOMPARE(form->context().SettlementId, current.id);
+}
+
+void TestStartup::akimIsKeptWhenTheSettingsClose_data()
+{
+    QTest::addColumn<bool>("byCloseButton"); // otherwise the window's Escape
+    QTest::newRow("Закрыть") << true;
+    QTest::newRow("Escape") << false;
+}
+
+// "ФИО акима" is a field of the settings row: typed and the dialog closed,
+// it is stored, not lost.
+void TestStartup::akimIsKeptWhenTheSettingsClose()
+{
+    QFETCH(bool, byCloseButton);
+    m_port->onExec(logIn());
+    m_port->onExec(choosePeriod(0, 0));
+    auto form = startForm();
+    form->FormActivate();
+    QVERIFY(!form->isEnding());
+
+    const QString akim = u"Сейткали Айгуль"_s;
+    bool importEnabled = true, journalEnabled = true;
+    m_port->onExec([&](QDialog &dialog) {
+        auto &proper = dynamic_cast<TFproper &>(dialog);
+        for (QPushButton *button : proper.findChildren<QPushButton *>()) {
+            if (button->text() == u"Импорт"_s)
+                importEnabled = button->isEnabled();
+            if (button->text() == u"Журнал"_s)
+                journalEnabled = button->isEnabled();
+        }
+        QLineEdit *edit = proper.akimEdit();
+        edit->setFocus();
+        edit->selectAll();
+        typeText(edit, akim);
+        if (byCloseButton)
+            proper.closeButton()->click();
+        else
+            QTest::keyClick(&proper, Qt::Key_Escape);
+        return int(QDialog::Rejected);
+    });
+    form->actions().ASettings->trigger();
+    QVERIFY(!form->proper().isVisible());
+    QVERIFY2(m_port->messages().isEmpty(), qPrintable(m_port->texts().join(u'\n')));
+    QVERIFY(!importEnabled);
+    QVERIFY(!journalEnabled);
+
+    Dataset &property = form->fdm().TKnigaProperty;
+    QVERIFY(!property.isEditing());
+    TFDM::compsql(form->fdm().WorkQuery, u"select AKIM from KNIGA_PROPERTY"_s);
+    QCOMPARE(form->fdm().WorkQuery.valueAt(0, u"AKIM"_s).toString(), akim);
+
+    // The next opening shows it.
+    QString shownAgain;
+    m_port->onExec([&](QDialog &dialog) {
+        shownAgain = dynamic_cast<TFproper &>(dialog).akimEdit()->text();
+        return int(QDialog::Rejected);
+    });
+    form->actions().ASettings->trigger();
+    QCOMPARE(shownAgain, akim);
 }
 
 void TestStartup::wholeStartupOpensHouseholdBook()

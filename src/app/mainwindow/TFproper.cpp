@@ -5,6 +5,7 @@
 #include "app/mainwindow/TFselkato.h"
 #include "app/services/WorkContext.h"
 #include "db/DatasetTableModel.h"
+#include "db/FieldBinding.h"
 #include "db/TFDM.h"
 
 #include <QFormLayout>
@@ -37,18 +38,24 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     form->addRow(tr("КАТО с.о."), m_kato);
     form->addRow(tr("Наименование с.о."), m_name);
     form->addRow(tr("ФИО акима"), m_akim);
+    Dataset &row = m_fdm.TKnigaProperty;
+    auto *binding = new FieldBinding(
+        row, [&port](const std::exception &e) { AppExceptionHandler(port).AppException(e); }, this);
+    binding->bindLineEdit(m_kato, u"KATO"_s);
+    binding->bindLineEdit(m_name, u"NAME_SO"_s);
+    binding->bindLineEdit(m_akim, u"AKIM"_s);
 
     auto *saveRow = new QPushButton(tr("Сохранить"), this);
     auto *cancelRow = new QPushButton(tr("Отменить"), this);
     auto *refreshRow = new QPushButton(tr("Обновить"), this);
-    connect(saveRow, &QPushButton::clicked, this, [this] { guarded(m_port, [this] { saveAkim(); }); });
-    connect(cancelRow, &QPushButton::clicked, this, [this] { showRow(); });
-    connect(refreshRow, &QPushButton::clicked, this, [this] {
+    connect(saveRow, &QPushButton::clicked, this, [this] { guarded(m_port, [this] { savePendingEdit(); }); });
+    connect(cancelRow, &QPushButton::clicked, this, [this] {
         guarded(m_port, [this] {
-            m_fdm.TKnigaProperty.refresh();
-            showRow();
+            if (m_fdm.TKnigaProperty.isEditing())
+                m_fdm.TKnigaProperty.cancel();
         });
     });
+    connect(refreshRow, &QPushButton::clicked, this, [this] { guarded(m_port, [this] { m_fdm.TKnigaProperty.refresh(); }); });
     auto *rowCommands = new QHBoxLayout;
     rowCommands->addWidget(saveRow);
     rowCommands->addWidget(cancelRow);
@@ -81,18 +88,13 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     settlementsLayout->addLayout(nav);
 
     auto *choose = new QPushButton(tr("Выбрать"), this);
+    // The reference-book import and the journal of missing KATO codes are not built yet.
     auto *import = new QPushButton(tr("Импорт"), this);
     auto *journal = new QPushButton(tr("Журнал"), this);
+    import->setEnabled(false);
+    journal->setEnabled(false);
     m_close = new QPushButton(tr("Закрыть"), this);
     connect(choose, &QPushButton::clicked, this, [this] { guarded(m_port, [this] { chooseOkrug(); }); });
-    connect(import, &QPushButton::clicked, this, [this] {
-        if (onImport)
-            onImport();
-    });
-    connect(journal, &QPushButton::clicked, this, [this] {
-        if (onJournal)
-            onJournal();
-    });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(choose);
@@ -114,34 +116,21 @@ void TFproper::prepare()
         m_fdm.TKnigaProperty.open();
     if (!m_fdm.TKnigaKato.isActive())
         m_fdm.TKnigaKato.open();
-    showRow();
-}
-
-void TFproper::showRow()
-{
-    Dataset &row = m_fdm.TKnigaProperty;
-    if (row.isEditing())
-        row.cancel();
-    m_kato->setText(row.value(u"KATO"_s).toString());
-    m_name->setText(row.value(u"NAME_SO"_s).toString());
-    m_akim->setText(row.value(u"AKIM"_s).toString());
-}
-
-void TFproper::saveAkim()
-{
-    Dataset &row = m_fdm.TKnigaProperty;
-    if (row.isEmpty())
-        return; // the okrug is chosen first, with "Выбрать"
-    if (!row.isEditing())
-        row.edit();
-    row.setValue(u"AKIM"_s, m_akim->text());
-    row.post();
 }
 
 void TFproper::savePendingEdit()
 {
     if (m_fdm.TKnigaProperty.isEditing())
         m_fdm.TKnigaProperty.post();
+}
+
+void TFproper::done(int result)
+{
+    // However the dialog closes, what was typed into the row is kept, as the
+    // start-up does after the first-run dialog; a save that fails keeps the
+    // dialog open with the input.
+    if (guarded(m_port, [this] { savePendingEdit(); }))
+        QDialog::done(result);
 }
 
 void TFproper::chooseOkrug()
@@ -169,5 +158,4 @@ void TFproper::chooseOkrug()
     row.setValue(u"KATO"_s, m_context.OkrugKatoPrefix + u"000"_s);
     row.setValue(u"NAME_SO"_s, m_context.OkrugName);
     row.post();
-    showRow();
 }

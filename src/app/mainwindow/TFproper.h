@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class PromptPort;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +12,8 @@ struct WorkContext;
 
 // "Персональные настройки": the okrug settings row and the okrug's
 // settlements. "Выбрать" chooses the okrug through the KATO dialog;
-// "Закрыть" is the only way of closing that lets a first start go on.
+// "Закрыть" is the only way of closing that lets a first start go on. The
+// row's fields are bound to the settings row; closing saves a pending edit.
 class TFproper : public QDialog
 {
     Q_OBJECT
@@ -31,17 +30,12 @@ public:
     // Saves a pending edit of the settings row.
     void savePendingEdit();
 
-    // The reference-book import and the journal of missing KATO codes.
-    std::function<void()> onImport;
-    std::function<void()> onJournal;
+    void done(int result) override;
 
     QLineEdit *akimEdit() const { return m_akim; }
     QPushButton *closeButton() const { return m_close; }
 
 private:
-    void showRow();
-    void saveAkim();
-
     TFDM &m_fdm;
     WorkContext &m_context;
     TFselkato &m_selkato;
