@@ -1,6 +1,7 @@
 #include "app/services/AppException.h"
 #include "app/services/GuardedApplication.h"
 #include "app/services/QtPromptPort.h"
+#include "app/services/QtTranslation.h"
 #include "app/mainwindow/TForm1.h"
 
 #include <QTimer>
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     GuardedApplication app(argc, argv);
+    installQtTranslation(app);
     QtPromptPort port;
     AppExceptionHandler handler(port);
     app.setErrorHandler([&](std::exception_ptr e) { handler.AppException(e); });

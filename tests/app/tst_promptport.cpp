@@ -1,5 +1,6 @@
 #include "app/services/ProgressWindow.h"
 #include "app/services/QtPromptPort.h"
+#include "app/services/QtTranslation.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ private slots:
     void qtPortShowsTextsAsGiven();
     void qtPortEscapeAnswersCancel();
     void qtPortShowsDetailsOnRequest();
+    void qtButtonsSpeakRussian();
 };
 
 void TestPromptPort::convenienceBoxes()
@@ -333,6 +335,17 @@ void TestPromptPort::qtPortShowsDetailsOnRequest()
     ScriptedPromptPort scripted;
     scripted.error(QStringLiteral("Не найден файл базы данных p1.fdb."), engine);
     QCOMPARE(scripted.lastMessage().details, engine);
+}
+
+// The real port's standard buttons read in Russian once Qt's translation is in.
+void TestPromptPort::qtButtonsSpeakRussian()
+{
+    QVERIFY2(installQtTranslation(*qApp), "Qt's Russian translation (qt6-translations-l10n) is installed");
+    QtPromptPort port;
+    QStringList buttons;
+    pressWhenShown(QMessageBox::Cancel, nullptr, nullptr, nullptr, nullptr, nullptr, &buttons);
+    QCOMPARE(port.yesNoCancel(QStringLiteral("Внимание"), QStringLiteral("Сохранить?")), Button::Cancel);
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет"), QStringLiteral("Отмена")}));
 }
 
 QTEST_MAIN(TestPromptPort)
