@@ -1,11 +1,12 @@
 #include "db/FieldBinding.h"
 
 #include "db/Dataset.h"
+#include "db/DateEdit.h"
 #include "db/ErrorGuard.h"
+#include "db/WheelGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 
 namespace {
@@ -54,7 +55,7 @@ FieldBinding::FieldBinding(Dataset &dataset, ErrorHandler onError, QObject *pare
     });
     dataset.addInputWriter(this, [this] {
         for (Binding &b : m_bindings)
-            writePending(b); // throws on invalid input, which stops the post
+            writePending(b, Moment::Posting); // throws on invalid input, which stops the post
     });
 }
 
@@ -62,6 +63,7 @@ FieldBinding::~FieldBinding() = default;
 
 void FieldBinding::add(const Binding &binding)
 {
+    WheelGuard::install(binding.widget);
     m_bindings.append(binding);
     show(m_bindings.last());
 }
@@ -77,18 +79,11 @@ FieldBinding::Binding *FieldBinding::find(const QWidget *widget)
 
 void FieldBinding::bindLineEdit(QLineEdit *edit, const QString &field)
 {
-    bindLineEdit(edit, field, Format());
-}
-
-void FieldBinding::bindLineEdit(QLineEdit *edit, const QString &field, Format shownAs)
-{
-    Binding binding{Kind::LineEdit, edit, field.toUpper(), {}, {}, {}};
-    binding.shownAs = std::move(shownAs);
-    add(binding);
+    add({Kind::LineEdit, edit, field.toUpper(), {}, {}, {}});
     connect(edit, &QLineEdit::textEdited, this, [this, edit] { userChanged(edit); });
     connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
         if (Binding *b = find(edit))
-            guarded([&] { writePending(*b); });
+            guarded([&] { writePending(*b, Moment::Leaving); });
     });
 }
 
@@ -129,15 +124,13 @@ void FieldBinding::bindLookup(QComboBox *combo, const QString &field, Dataset &l
     });
 }
 
-void FieldBinding::bindDateEdit(QDateEdit *edit, const QString &field)
+void FieldBinding::bindDateEdit(DateEdit *edit, const QString &field)
 {
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    edit->setSpecialValueText(QStringLiteral(" ")); // shown at the minimum date: no date
     add({Kind::DateEdit, edit, field.toUpper(), {}, {}, {}});
-    connect(edit, &QDateEdit::dateChanged, this, [this, edit] { userChanged(edit); });
-    connect(edit, &QDateEdit::editingFinished, this, [this, edit] {
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { userChanged(edit); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
         if (Binding *b = find(edit))
-            guarded([&] { writePending(*b); });
+            guarded([&] { writePending(*b, Moment::Leaving); });
     });
 }
 
@@ -158,11 +151,15 @@ void FieldBinding::show(Binding &b)
 
     m_showing = true;
     switch (b.kind) {
-    case Kind::LineEdit: {
+    case Kind::LineEdit:
+    case Kind::DateEdit: {
         auto *edit = static_cast<QLineEdit *>(b.widget.data());
-        const QString text = b.shownAs ? b.shownAs(value) : Dataset::displayText(value);
-        if (edit->text() != text)
-            edit->setText(text);
+        if (b.kind == Kind::LineEdit)
+            limitLength(b);
+        b.shown = shownText(b, value);
+        if (edit->text() != b.shown)
+            edit->setText(b.shown);
+        b.shown = edit->text(); // as the edit gives it back (a mask keeps its separators)
         break;
     }
     case Kind::CheckBox:
@@ -178,14 +175,30 @@ void FieldBinding::show(Binding &b)
         combo->setCurrentIndex(index);
         break;
     }
-    case Kind::DateEdit: {
-        auto *edit = static_cast<QDateEdit *>(b.widget.data());
-        const QDate date = value.toDate();
-        edit->setDate(date.isValid() ? date : edit->minimumDate());
-        break;
-    }
     }
     m_showing = false;
+}
+
+// Decimals with the places of their column, dates dd.MM.yyyy; a date field
+// shows a timestamp as its date.
+QString FieldBinding::shownText(const Binding &b, const QVariant &value) const
+{
+    if (b.kind == Kind::DateEdit) {
+        const QDate date = value.toDate();
+        return date.isValid() ? date.toString(DateEdit::format()) : QString();
+    }
+    return Dataset::displayText(value);
+}
+
+// A text edit takes no more than its column holds; known once the dataset
+// has described its columns.
+void FieldBinding::limitLength(Binding &b)
+{
+    if (!m_dataset || !m_dataset->hasField(b.field))
+        return;
+    const FieldInfo info = m_dataset->field(b.field);
+    if (info.type.id() == QMetaType::QString && info.length > 0)
+        static_cast<QLineEdit *>(b.widget.data())->setMaxLength(info.length);
 }
 
 void FieldBinding::fillLookup(Binding &b)
@@ -230,7 +243,7 @@ void FieldBinding::userChanged(QWidget *widget)
         b->pending = true;
 }
 
-void FieldBinding::writePending(Binding &b)
+void FieldBinding::writePending(Binding &b, Moment moment)
 {
     if (!b.pending || !b.widget || !m_dataset)
         return;
@@ -238,12 +251,26 @@ void FieldBinding::writePending(Binding &b)
         show(b);
         return;
     }
-    QVariant value;
-    if (b.kind == Kind::LineEdit) {
-        value = static_cast<QLineEdit *>(b.widget.data())->text();
-    } else if (b.kind == Kind::DateEdit) {
-        auto *edit = static_cast<QDateEdit *>(b.widget.data());
-        if (edit->date() != edit->minimumDate())
+    // Only text and date edits keep input pending; the others write at once.
+    const QString text = static_cast<QLineEdit *>(b.widget.data())->text();
+    if (text == b.shown) {
+        b.pending = false; // brought back to what was shown: the value stays as it is
+        return;
+    }
+    QVariant value = text;
+    if (b.kind == Kind::DateEdit) {
+        auto *edit = static_cast<DateEdit *>(b.widget.data());
+        const DateEdit::Rule &rule = edit->rule();
+        if (rule.accepts && !rule.accepts()) {
+            if (moment == Moment::Leaving)
+                return; // kept for mending; the rule speaks when the field is left
+            if (rule.refuse)
+                rule.refuse();
+            throw Abort();
+        }
+        if (edit->isBlank())
+            value = QVariant();
+        else if (edit->date().isValid())
             value = edit->date();
     }
     m_dataset->setValue(b.field, value); // stays pending when the text does not convert

@@ -9,9 +9,9 @@
 #include <functional>
 
 class Dataset;
+class DateEdit;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QWidget;
 
@@ -20,7 +20,15 @@ class QWidget;
 // is reread, an edit is cancelled or posted, or the value changes. The first
 // keystroke (or click) of the user while the dataset browses starts editing;
 // on an empty dataset it is undone instead. Typed text is written to the
-// field when the user leaves the widget, or before a post at the latest.
+// field when the user leaves the widget, or before a post at the latest;
+// text the user brought back to what was shown is not written, so a value
+// is never rewritten in the form it was shown in.
+//
+// What every form gets from it: a text edit takes no more characters than
+// its column holds; lists take the mouse wheel only while focused
+// (WheelGuard); decimals show the places of their column and take "," or "."
+// as the separator; a date field's rule (DateEdit::Rule) is asked before the
+// date is written.
 //
 // Errors cannot leave a Qt slot, so they go to the handler: the "Cannot
 // modify" of a read-only dataset, a value that does not convert ("'x' is not
@@ -37,20 +45,20 @@ public:
     ~FieldBinding() override;
 
     // Text of any field; Decimal and integer fields parse the text, date
-    // fields read dd.MM.yyyy (empty text is NULL).
+    // fields read dd.MM.yyyy (empty text is NULL). On a text field the edit
+    // takes at most the column's length.
     void bindLineEdit(QLineEdit *edit, const QString &field);
-    // The same, with the value shown as `shownAs` makes it (an area with one
-    // place, a timestamp as its date); typed text is read as above.
-    using Format = std::function<QString(const QVariant &value)>;
-    void bindLineEdit(QLineEdit *edit, const QString &field, Format shownAs);
     // 1 ticked, 0 cleared; NULL shows cleared.
     void bindCheckBox(QCheckBox *box, const QString &field);
     // A lookup: the items are the rows of `lookup` showing `displayField`;
     // choosing one sets the field to its `keyField`. NULL shows no item.
     void bindLookup(QComboBox *combo, const QString &field, Dataset &lookup, const QString &keyField,
                     const QString &displayField);
-    // dd.MM.yyyy; the edit's minimum date stands for an empty date.
-    void bindDateEdit(QDateEdit *edit, const QString &field);
+    // A date or timestamp field shown as its date; a blank edit is NULL.
+    // Input the edit's rule refuses is not written: on leaving it stays in
+    // the edit for mending; before a post the rule speaks and the post stops
+    // with Abort, the row staying in editing.
+    void bindDateEdit(DateEdit *edit, const QString &field);
 
     // Shows the current row in every bound widget, dropping typed text.
     void refresh();
@@ -66,15 +74,18 @@ private:
         QString keyField;
         QString displayField;
         bool pending = false; // typed but not yet written
-        Format shownAs;       // line edits: how the value is shown; empty: Dataset::displayText
+        QString shown;        // text edits: the text the field was shown with
     };
+    enum class Moment { Leaving, Posting };
 
     void add(const Binding &binding);
     Binding *find(const QWidget *widget);
     void show(Binding &b);
     bool beginEdit(Binding &b);
     void userChanged(QWidget *widget);
-    void writePending(Binding &b);
+    void writePending(Binding &b, Moment moment);
+    void limitLength(Binding &b);
+    QString shownText(const Binding &b, const QVariant &value) const;
     void fillLookup(Binding &b);
     void report(const std::exception &e);
     template<typename F>

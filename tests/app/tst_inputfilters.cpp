@@ -1,6 +1,7 @@
 #include "app/services/Catalog.h"
 #include "app/services/InputFilters.h"
 #include "db/Dataset.h"
+#include "db/DateEdit.h"
 #include "db/DbSession.h"
 #include "db/FieldBinding.h"
 #include "support/ScriptedPromptPort.h"
@@ -345,45 +346,63 @@ void TestInputFilters::attachingAgainReplacesTheRules()
     QCOMPARE(edit.text(), u"A1"_s);
 }
 
+namespace {
+enum class DateField { LineEdit, DateTimeEdit, MaskedEdit };
+}
+
 void TestInputFilters::yearCheck_data()
 {
-    QTest::addColumn<bool>("dateEdit");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("date"); // dd.MM.yyyy; empty: no date
     QTest::addColumn<bool>("refused");
 
-    for (bool dateEdit : {false, true}) {
-        const char *kind = dateEdit ? "date edit" : "line edit";
-        QTest::addRow("%s: 01.01.1889 refused", kind) << dateEdit << u"01.01.1889"_s << true;
-        QTest::addRow("%s: 01.01.1890 passes", kind) << dateEdit << u"01.01.1890"_s << false;
-        QTest::addRow("%s: 31.12.2050 passes", kind) << dateEdit << u"31.12.2050"_s << false;
-        QTest::addRow("%s: 01.01.2051 refused", kind) << dateEdit << u"01.01.2051"_s << true;
-        QTest::addRow("%s: 15.06.2024 passes", kind) << dateEdit << u"15.06.2024"_s << false;
-        QTest::addRow("%s: empty passes", kind) << dateEdit << QString() << false;
+    const std::pair<DateField, const char *> kinds[] = {
+        {DateField::LineEdit, "line edit"}, {DateField::DateTimeEdit, "date edit"}, {DateField::MaskedEdit, "DateEdit"}};
+    for (const auto &[kind, name] : kinds) {
+        QTest::addRow("%s: 01.01.1889 refused", name) << int(kind) << u"01.01.1889"_s << true;
+        QTest::addRow("%s: 01.01.1890 passes", name) << int(kind) << u"01.01.1890"_s << false;
+        QTest::addRow("%s: 31.12.2050 passes", name) << int(kind) << u"31.12.2050"_s << false;
+        QTest::addRow("%s: 01.01.2051 refused", name) << int(kind) << u"01.01.2051"_s << true;
+        QTest::addRow("%s: 15.06.2024 passes", name) << int(kind) << u"15.06.2024"_s << false;
+        QTest::addRow("%s: empty passes", name) << int(kind) << QString() << false;
     }
-    QTest::newRow("line edit: blanks pass as empty") << false << u"  "_s << false;
-    QTest::newRow("line edit: two-digit year refused") << false << u"01.01.89"_s << true;
+    for (const auto &[kind, name] : {kinds[0], kinds[2]}) {
+        QTest::addRow("%s: no such day refused", name) << int(kind) << u"31.02.2020"_s << true;
+        QTest::addRow("%s: half a date refused", name) << int(kind) << u"01.01.20"_s << true;
+    }
+    QTest::newRow("line edit: blanks pass as empty") << int(DateField::LineEdit) << u"  "_s << false;
+    QTest::newRow("line edit: two-digit year refused") << int(DateField::LineEdit) << u"01.01.89"_s << true;
 }
 
 void TestInputFilters::yearCheck()
 {
-    QFETCH(bool, dateEdit);
+    QFETCH(int, kind);
     QFETCH(QString, date);
     QFETCH(bool, refused);
 
     ScriptedPromptPort port;
     Form form;
     QWidget *field = nullptr;
-    if (dateEdit) {
+    switch (DateField(kind)) {
+    case DateField::DateTimeEdit: {
         auto *edit = form.add(new QDateEdit);
-        edit->setDisplayFormat(u"dd.MM.yyyy"_s); // as FieldBinding::bindDateEdit sets it up
+        edit->setDisplayFormat(u"dd.MM.yyyy"_s);
         edit->setSpecialValueText(u" "_s);
         edit->setDate(date.isEmpty() ? edit->minimumDate() : QDate::fromString(date, u"dd.MM.yyyy"_s));
         QCOMPARE(edit->text(), date.isEmpty() ? u" "_s : date);
         field = edit;
-    } else {
-        auto *edit = form.add(new QLineEdit);
+        break;
+    }
+    case DateField::LineEdit:
+        field = form.add(new QLineEdit(date));
+        break;
+    case DateField::MaskedEdit: {
+        auto *edit = form.add(new DateEdit);
         edit->setText(date);
+        QCOMPARE(edit->isBlank(), date.isEmpty());
         field = edit;
+        break;
+    }
     }
     YearCheck::attach(field, port);
     QVERIFY(form.show());
@@ -506,7 +525,7 @@ void TestInputFilters::boundDateEditIsChecked()
 
     ScriptedPromptPort port;
     Form form;
-    auto *deleted = form.add(new QDateEdit);
+    auto *deleted = form.add(new DateEdit);
     auto *typedDate = form.add(new QLineEdit);
     FieldBinding binding(cards, [](const std::exception &e) { QFAIL(e.what()); });
     binding.bindDateEdit(deleted, u"DATE_DELETED"_s);

@@ -3,11 +3,13 @@
 #include "app/services/WorkContext.h"
 #include "books/SectionLink.h"
 #include "books/household/HouseholdCard.h"
+#include "books/household/HouseholdCardPage.h"
 #include "db/TFDM.h"
 #include "support/HouseholdBookFixture.h"
 #include "support/TestSql.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +37,8 @@ private slots:
     void saveMovesTheListOnceToItsCard();
     void sectionOfAnUnsavedCardIsRefused();
     void headOfHouseholdIsALivingHead();
+    void editsTakeNoMoreThanTheirColumn_data();
+    void editsTakeNoMoreThanTheirColumn();
 
 private:
     Dataset &list() { return m_book->list(); }
@@ -268,6 +272,40 @@ void TestHouseholdCard::headOfHouseholdIsALivingHead()
               " (?, 'ПЕТРОВ', 'ПЁТР', 'ПЕТРОВИЧ', 1)"_s, {id});
     list().runAfterScroll();
     QCOMPARE(m_book->card().state().headOfHousehold, u"ПЕТРОВ ПЁТР ПЕТРОВИЧ"_s);
+}
+
+void TestHouseholdCard::editsTakeNoMoreThanTheirColumn_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    const QString digits = u"123456789012345678901234567890"_s;
+    QTest::newRow("account number of 25") << u"LS"_s << digits << digits.left(25);
+    QTest::newRow("telephone of 20") << u"PHONE"_s << digits << digits.left(20);
+    const QString street = QString(u"Ж"_s).repeated(101);
+    QTest::newRow("street of 100 letters") << u"STREET"_s << street << street.left(100);
+}
+
+// Typing past a text column's length is not possible, so the save stores what
+// the edit shows instead of failing on the engine's truncation error.
+void TestHouseholdCard::editsTakeNoMoreThanTheirColumn()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+
+    const int id = m_book->newCurrentCard(u"4401"_s);
+    HouseholdCardPage page(m_book->fdm(), m_book->card(), m_book->port());
+    QLineEdit *edit = page.edit(field);
+    edit->selectAll();
+    for (QChar c : typed) // one by one: keyClicks takes Latin-1 only
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(edit->text(), stored);
+
+    QVERIFY(guarded(m_book->port(), [&] { list().post(); }));
+    QCOMPARE(m_book->port().texts(), QStringList());
+    QCOMPARE(scalar(db(), u"select %1 from KPU_CATAL where ID = ?"_s.arg(field), {id}).toString(), stored);
 }
 
 QTEST_MAIN(TestHouseholdCard)

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -84,7 +85,9 @@ private slots:
     void amenityGroups();
     void situationSwitch_data();
     void situationSwitch();
-    void areasShownWithOneDecimal();
+    void fieldsShowTheStoredPlacesAndDate();
+    void valuesAreWrittenOnlyAsTyped_data();
+    void valuesAreWrittenOnlyAsTyped();
     void mainWindowLocksTheFlatEditAndFollowsTheRemoval();
 
 private:
@@ -507,17 +510,82 @@ void TestHousing::situationSwitch()
     QCOMPARE(page.field(u"RETIRED_ID"_s)->isEnabled(), leavingEnabled);
 }
 
-void TestHousing::areasShownWithOneDecimal()
+void TestHousing::fieldsShowTheStoredPlacesAndDate()
 {
     const int card = newCard(u"770009"_s);
     run(db(), u"insert into KPU_RZHF (ID_KPU_CATAL, LIVING_SQ, FULL_SQ, DATE_ENTER) values (?, 40, 60.25, ?)"_s,
-        {card, QDateTime(QDate(1985, 5, 1), QTime(0, 0))});
+        {card, QDateTime(QDate(1985, 5, 1), QTime(10, 30))});
     HousingPage page(m_book->fdm(), m_book->port());
     list().runAfterScroll();
-    QCOMPARE(qobject_cast<QLineEdit *>(page.field(u"LIVING_SQ"_s))->text(), u"40.0"_s);
-    QCOMPARE(qobject_cast<QLineEdit *>(page.field(u"FULL_SQ"_s))->text(), u"60.3"_s);
+    QCOMPARE(qobject_cast<QLineEdit *>(page.field(u"LIVING_SQ"_s))->text(), u"40.00"_s);
+    QCOMPARE(qobject_cast<QLineEdit *>(page.field(u"FULL_SQ"_s))->text(), u"60.25"_s);
     QCOMPARE(qobject_cast<QLineEdit *>(page.field(u"DATE_ENTER"_s))->text(), u"01.05.1985"_s);
     QCOMPARE(housing().value(u"FULL_SQ"_s).value<Decimal>(), Decimal::fromUnits(6025, 2)); // stored as it was
+}
+
+void TestHousing::valuesAreWrittenOnlyAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("replace"); // the text typed replaces the shown one
+    QTest::addColumn<QString>("keys");  // '\b' is Backspace
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("living");
+    QTest::addColumn<QString>("entered");
+
+    const QString was = u"1985-05-01 10:30:00.0000"_s;
+    QTest::newRow("keystroke undone in the total")
+        << u"FULL_SQ"_s << false << u"9\b"_s << u"60.05"_s << u"40.00"_s << was;
+    QTest::newRow("living area with a comma")
+        << u"LIVING_SQ"_s << true << u"45,25"_s << u"60.05"_s << u"45.25"_s << was;
+    QTest::newRow("living area with a point")
+        << u"LIVING_SQ"_s << true << u"45.25"_s << u"60.05"_s << u"45.25"_s << was;
+    QTest::newRow("total with both places")
+        << u"FULL_SQ"_s << true << u"61.15"_s << u"61.15"_s << u"40.00"_s << was;
+    // The timestamp shows as its date; retyping the same date keeps the time.
+    QTest::newRow("date of entry retyped as it was")
+        << u"DATE_ENTER"_s << false << u"\b5"_s << u"60.05"_s << u"40.00"_s << was;
+    QTest::newRow("date of entry changed")
+        << u"DATE_ENTER"_s << false << u"\b6"_s << u"60.05"_s << u"40.00"_s << u"1986-05-01 00:00:00.0000"_s;
+}
+
+// A value the user did not change is never written back, whatever the edit
+// showed; typed areas keep both their places and either separator.
+void TestHousing::valuesAreWrittenOnlyAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, replace);
+    QFETCH(QString, keys);
+    QFETCH(QString, total);
+    QFETCH(QString, living);
+    QFETCH(QString, entered);
+
+    const int card = newCard(u"770010"_s);
+    run(db(), u"insert into KPU_RZHF (ID_KPU_CATAL, IKD, SPVOB_ID, VSZHP_ID, HW_ID, KOL_KOMNAT, LIVING_SQ, FULL_SQ,"
+              " IS_RETIRED, HS_ID, DATE_ENTER) values (?, 1234567890123456, 4, 19145, 1, 3, 40, 60.05, 0, 580, ?)"_s,
+        {card, QDateTime(QDate(1985, 5, 1), QTime(10, 30))});
+    HousingPage page(m_book->fdm(), m_book->port());
+    list().runAfterScroll();
+    auto *edit = qobject_cast<QLineEdit *>(page.field(field));
+    if (replace)
+        edit->selectAll();
+    else
+        edit->end(false);
+    for (QChar c : keys) {
+        if (c == u'\b')
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClick(edit, c.toLatin1());
+    }
+    QCOMPARE(housing().state(), DatasetState::Edit);
+    page.findChild<QPushButton *>(u"save"_s)->click();
+
+    QCOMPARE(m_book->port().texts(), QStringList());
+    QCOMPARE(housing().state(), DatasetState::Browse);
+    const QString stored = u"select cast(FULL_SQ as varchar(20)) || ' ' || cast(LIVING_SQ as varchar(20)) || ' '"
+                           " || cast(DATE_ENTER as varchar(30)) from KPU_RZHF where ID_KPU_CATAL = ?"_s;
+    QCOMPARE(scalar(db(), stored, {card}).toString(), total + u' ' + living + u' ' + entered);
+    QCOMPARE(qobject_cast<QLineEdit *>(page.field(u"FULL_SQ"_s))->text(), total);
+    QCOMPARE(qobject_cast<QLineEdit *>(page.field(u"LIVING_SQ"_s))->text(), living);
 }
 
 // The main window as start-up leaves it: the card page's flat edit follows

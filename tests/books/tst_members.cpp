@@ -11,8 +11,14 @@
 #include "support/HouseholdBookFixture.h"
 #include "support/TestSql.h"
 
+#include "db/DateEdit.h"
+
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -94,6 +100,10 @@ private slots:
     void flatRuleFollowsTheHouseType_data();
     void flatRuleFollowsTheHouseType();
     void pageShowsAndEditsTheMembers();
+    void wheelOverAnUnfocusedListScrollsTheForm();
+    void datesTypedOnThePage_data();
+    void datesTypedOnThePage();
+    void calendarPicksTheDate();
 
 private:
     Dataset &list() { return m_book->list(); }
@@ -107,6 +117,9 @@ private:
         return scalar(db(), u"select count(*) from KPU_SRN where ID_KPU_CATAL = ?"_s, {card}).toInt();
     }
     void fill(Dataset &row, const QVariantHash &values);
+    // A new current household whose one member (stored without checks, as a
+    // first member is) passes every rule, with `changes` applied; its ID.
+    int householdWithValidMember(const QString &ls, const QVariantHash &changes = {});
 
     std::unique_ptr<HouseholdBookFixture> m_book;
     std::unique_ptr<Members> m_members;
@@ -144,6 +157,17 @@ void TestMembers::fill(Dataset &row, const QVariantHash &values)
 {
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         row.setValue(it.key(), it.value());
+}
+
+int TestMembers::householdWithValidMember(const QString &ls, const QVariantHash &changes)
+{
+    newHousehold(ls, 0);
+    members().append();
+    QVariantHash values = validMember();
+    values.insert(changes);
+    fill(members(), values);
+    members().post();
+    return members().value(u"ID"_s).toInt();
 }
 
 void TestMembers::forbiddenIins()
@@ -538,6 +562,155 @@ void TestMembers::pageShowsAndEditsTheMembers()
     QVERIFY(page.memberField(u"FAM"_s)->isEnabled());
     QVERIFY(!page.residentField(u"FAM"_s)->isEnabled());
     QVERIFY(page.residentList()->isEnabled());
+}
+
+// One tick of the mouse wheel as the window system delivers it: handed on to
+// the parents while nobody takes it.
+void wheelDown(QWidget *widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent tick(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&tick);
+    qApp->notify(widget, &tick);
+}
+
+void TestMembers::wheelOverAnUnfocusedListScrollsTheForm()
+{
+    m_book->fdm().reference(u"KPU_SPR_SPP"_s).open(); // start-up opens the list of sexes
+    MembersPage page(m_book->fdm(), m_book->port());
+    page.resize(900, 300); // the form scrolls
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    const int member = householdWithValidMember(u"881021"_s, {{u"POL_SPP_ID"_s, 1}});
+    auto *sex = qobject_cast<QComboBox *>(page.memberField(u"POL_SPP_ID"_s));
+    QScrollBar *scroll = page.memberPage()->findChild<QScrollArea *>()->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    QCOMPARE(scroll->value(), 0);
+    page.memberField(u"FAM"_s)->setFocus();
+
+    wheelDown(sex);
+    QVERIFY(!sex->hasFocus());
+    QCOMPARE(sex->currentData(), QVariant(1));
+    QCOMPARE(members().state(), DatasetState::Browse);
+    QVERIFY(scroll->value() > 0);
+    QCOMPARE(scalar(db(), u"select POL_SPP_ID from KPU_SRN where ID = ?"_s, {member}), QVariant(1));
+
+    sex->setFocus(); // focused, the list takes the wheel
+    wheelDown(sex);
+    QCOMPARE(sex->currentData(), QVariant(2));
+    QCOMPARE(members().state(), DatasetState::Edit);
+    QCOMPARE(members().value(u"POL_SPP_ID"_s), QVariant(2));
+}
+
+namespace {
+enum class Save { Leave, PageButton, ToolBar };
+}
+
+void TestMembers::datesTypedOnThePage_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QDate>("before");
+    QTest::addColumn<QString>("keys"); // empty: the digits deleted
+    QTest::addColumn<int>("save");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QDate>("stored");
+
+    const QStringList refused{catalog(u"a19"_s)};
+    const auto row = [](const char *name, const QString &field, QDate before, const QString &keys, Save save,
+                        const QStringList &messages, const QString &shown, QDate stored) {
+        QTest::newRow(name) << field << before << keys << int(save) << messages << shown << stored;
+    };
+    row("digits alone make the date", u"DATE_IN"_s, {}, u"01012030"_s, Save::ToolBar, {}, u"01.01.2030"_s,
+        QDate(2030, 1, 1));
+    row("last year of the rule", u"DATE_IN"_s, {}, u"31122050"_s, Save::PageButton, {}, u"31.12.2050"_s,
+        QDate(2050, 12, 31));
+    row("no such day, on leaving", u"DATE_IN"_s, {}, u"31022020"_s, Save::Leave, refused, u"31.02.2020"_s, {});
+    row("year 1889, on leaving", u"DATE_IN"_s, {}, u"01011889"_s, Save::Leave, refused, u"01.01.1889"_s, {});
+    row("year 0001, saved from the tool bar", u"DATE_IN"_s, {}, u"01010001"_s, Save::ToolBar, refused,
+        u"01.01.0001"_s, {});
+    row("year 0001, saved by the page's button", u"DATE_IN"_s, {}, u"01010001"_s, Save::PageButton, refused,
+        u"01.01.0001"_s, {});
+    row("half a date, saved from the tool bar", u"DATE_IN"_s, {}, u"0101"_s, Save::ToolBar, refused,
+        u"01.01.____"_s, {});
+    row("death date cleared", u"DATE_SM"_s, QDate(2020, 1, 1), QString(), Save::ToolBar, {}, u"__.__.____"_s, {});
+}
+
+// A date typed on the form: one Russian message when it is no date of the
+// rule, whether the field is left or the row saved without leaving it; the
+// input stays and the row stays in editing.
+void TestMembers::datesTypedOnThePage()
+{
+    QFETCH(QString, field);
+    QFETCH(QDate, before);
+    QFETCH(QString, keys);
+    QFETCH(int, save);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, shown);
+    QFETCH(QDate, stored);
+
+    MembersPage page(m_book->fdm(), m_book->port());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    const int member = householdWithValidMember(u"881022"_s, {{field, before}});
+    auto *edit = qobject_cast<DateEdit *>(page.memberField(field));
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    if (keys.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, keys);
+    QCOMPARE(members().state(), DatasetState::Edit);
+
+    switch (Save(save)) {
+    case Save::Leave:
+        QTest::mouseClick(page.memberField(u"FAM"_s), Qt::LeftButton);
+        break;
+    case Save::PageButton:
+        QTest::mouseClick(page.memberPage()->findChild<QPushButton *>(u"save"_s), Qt::LeftButton);
+        break;
+    case Save::ToolBar: // a tool button takes no focus: the field is not left
+        guarded(m_book->port(), [&] { members().post(); });
+        break;
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_book->port().texts(), messages);
+    QCOMPARE(edit->displayText(), shown);
+    const bool refused = !messages.isEmpty();
+    QCOMPARE(members().isEditing(), refused || Save(save) == Save::Leave);
+    if (refused)
+        QVERIFY(edit->hasFocus());
+    else
+        QCOMPARE(members().value(field).toDate(), stored);
+    QCOMPARE(scalar(db(), u"select %1 from KPU_SRN where ID = ?"_s.arg(field), {member}).toDate(),
+             refused ? before : stored);
+}
+
+void TestMembers::calendarPicksTheDate()
+{
+    MembersPage page(m_book->fdm(), m_book->port());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    const int member = householdWithValidMember(u"881023"_s);
+    auto *arrival = qobject_cast<DateEdit *>(page.memberField(u"DATE_IN"_s));
+    arrival->setFocus();
+
+    arrival->calendarAction()->trigger();
+    QCalendarWidget *calendar = arrival->calendar();
+    QVERIFY(calendar && calendar->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate::currentDate()); // nothing typed yet
+    calendar->setSelectedDate(QDate(2023, 3, 1));
+    QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Return);
+
+    QVERIFY(!calendar->isVisible());
+    QCOMPARE(arrival->text(), u"01.03.2023"_s);
+    QCOMPARE(members().state(), DatasetState::Edit);
+    guarded(m_book->port(), [&] { members().post(); });
+    QCOMPARE(m_book->port().texts(), QStringList());
+    QCOMPARE(scalar(db(), u"select DATE_IN from KPU_SRN where ID = ?"_s, {member}).toDate(), QDate(2023, 3, 1));
 }
 
 QTEST_MAIN(TestMembers)

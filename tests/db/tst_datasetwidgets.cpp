@@ -1,5 +1,6 @@
 #include "db/Dataset.h"
 #include "db/DatasetTableModel.h"
+#include "db/DateEdit.h"
 #include "db/DbSession.h"
 #include "db/FieldBinding.h"
 #include "support/TestDatabase.h"
@@ -7,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -380,7 +380,7 @@ void TestDatasetWidgets::checkBoxLookupAndDates()
     QComboBox sex;
     QCheckBox temporary;
     QLineEdit born;
-    QDateEdit bornToo;
+    DateEdit bornToo;
     FieldBinding binding(members, errors.handler());
     binding.bindLookup(&sex, u"POL_SPP_ID"_s, sexes, u"ID"_s, u"NAME_RUS"_s);
     binding.bindCheckBox(&temporary, u"IS_TEMP"_s);
@@ -389,7 +389,7 @@ void TestDatasetWidgets::checkBoxLookupAndDates()
     QCOMPARE(sex.count(), 2);
     QCOMPARE(sex.currentIndex(), -1);
     QVERIFY(!temporary.isChecked());
-    QCOMPARE(bornToo.date(), bornToo.minimumDate()); // no date
+    QVERIFY(bornToo.isBlank()); // no date
 
     sex.setFocus();
     sex.setCurrentIndex(1);
@@ -405,10 +405,12 @@ void TestDatasetWidgets::checkBoxLookupAndDates()
     QVERIFY(errors.texts.isEmpty());
     QCOMPARE(scalar(db(), u"select POL_SPP_ID from KPU_SRN where ID = ?"_s, {members.value(u"ID"_s)}), QVariant(2));
 
-    // A date edit set back to its minimum clears the date; the line edit follows.
-    bornToo.setDate(bornToo.minimumDate());
+    // A date edit whose digits are deleted clears the date; the line edit follows.
+    bornToo.selectAll();
+    QTest::keyClick(&bornToo, Qt::Key_Backspace);
+    QVERIFY(bornToo.isBlank());
     QCOMPARE(members.state(), DatasetState::Edit);
-    emit bornToo.editingFinished();
+    QTest::keyClick(&bornToo, Qt::Key_Return);
     QVERIFY(members.isNull(u"DATE_R"_s));
     QCOMPARE(born.text(), QString());
     temporary.click();

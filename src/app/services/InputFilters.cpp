@@ -2,6 +2,7 @@
 
 #include "app/services/Catalog.h"
 #include "app/services/PromptPort.h"
+#include "db/DateEdit.h"
 
 #include <QDateTimeEdit>
 #include <QFocusEvent>
@@ -179,6 +180,10 @@ YearCheck::YearCheck(QWidget *dateField, PromptPort &port)
     , m_port(port)
 {
     dateField->installEventFilter(this);
+    if (auto *edit = qobject_cast<DateEdit *>(dateField)) {
+        // The check goes with the field, and so does the edit's rule.
+        edit->setRule({[edit] { return accepts(edit); }, [this] { check(); }});
+    }
 }
 
 YearCheck *YearCheck::attach(QWidget *dateField, PromptPort &port)
@@ -200,11 +205,10 @@ std::optional<int> YearCheck::shownYear(const QWidget *dateField)
     }
     if (const auto *edit = qobject_cast<const QLineEdit *>(dateField)) {
         const QString text = edit->text();
-        if (text.trimmed().isEmpty())
-            return std::nullopt;
-        bool ok = false;
-        const int year = text.mid(6, 4).toInt(&ok); // dd.MM.yyyy
-        return ok ? year : 0;
+        if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+            return std::nullopt; // blank, or only a mask's separators
+        const QDate date = QDate::fromString(text, DateEdit::format());
+        return date.isValid() ? date.year() : 0;
     }
     return std::nullopt;
 }

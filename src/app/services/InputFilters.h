@@ -82,18 +82,22 @@ private:
     QString m_before; // the text before the user's change, to tell what was added
 };
 
-// The year check of date fields: when the user leaves a date field that holds
-// a date, a year outside FirstYear..LastYear shows catalog("a19") and puts the
-// focus back on the field; the value stays for the user to mend.
+// The year check of date fields: a field that holds no whole dd.MM.yyyy date,
+// or one whose year lies outside FirstYear..LastYear, shows catalog("a19")
+// and gets the focus back; the input stays for the user to mend. It runs when
+// the user leaves the field, and on a DateEdit also when its input is about
+// to be written by a save that did not leave the field first (the check
+// becomes the edit's rule, see FieldBinding::bindDateEdit), so the save stops
+// with the same one message.
 //
-// Date fields are a QDateEdit (empty when a special value text is shown at
-// its minimum date, as FieldBinding::bindDateEdit sets it up) or a QLineEdit
-// holding dd.MM.yyyy (empty when blank; the year is read from the seventh
-// character on, so text of another form is refused too).
+// Date fields are a DateEdit or another QLineEdit holding dd.MM.yyyy (empty
+// when it holds no digit), or a QDateTimeEdit (empty when a special value
+// text is shown at its minimum date).
 //
-// The check runs just after the focus has moved, so the field has committed
-// its input (and a binding has written it) by then. Leaving for a popup (the
-// calendar, a context menu) or another window is not leaving the field.
+// The leaving check runs just after the focus has moved, so the field has
+// committed its input (and a binding has written it) by then. Leaving for a
+// popup (the calendar, a context menu) or another window is not leaving the
+// field.
 class YearCheck : public QObject
 {
     Q_OBJECT
@@ -106,7 +110,7 @@ public:
     static YearCheck *attach(QWidget *dateField, PromptPort &port);
 
     // The year the field shows; nullopt when the field is empty, 0 when the
-    // text holds no year where one belongs.
+    // text is no whole date.
     static std::optional<int> shownYear(const QWidget *dateField);
     static bool accepts(const QWidget *dateField);
 

@@ -50,7 +50,6 @@ HouseholdCardPage::HouseholdCardPage(TFDM &fdm, HouseholdCard &card, PromptPort 
         InputFilter::attach(m_edits.value(field), {.upperCase = true});
     for (const QString &field : {u"AR"_s, u"AP"_s, u"PHONE"_s})
         InputFilter::attach(m_edits.value(field), {.keys = Keys::Phone}, &port);
-    YearCheck::attach(m_edits.value(u"DATE_ACTUAL"_s), port);
 
     m_deleted = new QCheckBox(tr("Карточка удалена"), this);
     m_binding->bindCheckBox(m_deleted, u"IS_DELETED"_s);

@@ -3,14 +3,13 @@
 #include "app/services/AppException.h"
 #include "app/services/InputFilters.h"
 #include "books/household/Housing.h"
-#include "db/Decimal.h"
+#include "db/DateEdit.h"
 #include "db/FieldBinding.h"
 #include "db/TFDM.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,21 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Areas are stored with two places and shown with one.
-QString oneDecimal(const QVariant &value)
-{
-    if (value.metaType() != QMetaType::fromType<Decimal>())
-        return Dataset::displayText(value);
-    return value.value<Decimal>().withScale(1).toString();
-}
-
-// The year put into service is entered as a date; its time means nothing.
-QString dateOnly(const QVariant &value)
-{
-    const QDate date = value.toDate();
-    return date.isValid() ? date.toString(u"dd.MM.yyyy"_s) : QString();
-}
 
 struct Amenity
 {
@@ -92,17 +76,15 @@ HousingPage::HousingPage(TFDM &fdm, PromptPort &port, QWidget *parent)
         m_fields.insert(column, widget);
         return widget;
     };
-    auto text = [&](const QString &column, const InputFilter::Options &options = {},
-                    FieldBinding::Format shownAs = {}) {
+    auto text = [&](const QString &column, const InputFilter::Options &options = {}) {
         auto *edit = named(new QLineEdit(content), column);
-        m_binding->bindLineEdit(edit, column, std::move(shownAs));
+        m_binding->bindLineEdit(edit, column);
         InputFilter::attach(edit, options);
         return edit;
     };
-    auto date = [&](const QString &column, FieldBinding::Format shownAs = {}) {
-        auto *edit = named(new QLineEdit(content), column);
-        edit->setPlaceholderText(tr("дд.мм.гггг"));
-        m_binding->bindLineEdit(edit, column, std::move(shownAs));
+    auto date = [&](const QString &column) {
+        auto *edit = named(new DateEdit(content), column);
+        m_binding->bindDateEdit(edit, column);
         YearCheck::attach(edit, port);
         return edit;
     };
@@ -144,14 +126,14 @@ HousingPage::HousingPage(TFDM &fdm, PromptPort &port, QWidget *parent)
     form->addRow(situation);
 
     form->addRow(tr("Вид собственности жилого помещения (квартиры)*"), lookup(u"VSZHP_ID"_s, u"KPU_SPR_VSZHP"_s));
-    form->addRow(tr("общая площадь*"), text(u"FULL_SQ"_s, {.maxLength = 11}, oneDecimal));
-    form->addRow(tr("жилая площадь*"), text(u"LIVING_SQ"_s, {.maxLength = 11}, oneDecimal));
+    // Areas show both places they are stored with, so a value is never rounded on its way back.
+    form->addRow(tr("общая площадь*"), text(u"FULL_SQ"_s, {.maxLength = 11}));
+    form->addRow(tr("жилая площадь*"), text(u"LIVING_SQ"_s, {.maxLength = 11}));
     form->addRow(tr("Количество комнат*"), text(u"KOL_KOMNAT"_s, {.digitsOnly = true, .maxLength = 9}));
     form->addRow(tr("Материал наружных стен*"), lookup(u"HW_ID"_s, u"KPU_SPR_HW"_s));
-    form->addRow(tr("Год ввода в эксплуатацию"), date(u"DATE_ENTER"_s, dateOnly));
-    QLineEdit *actual = date(u"DATE_ACTUAL"_s);
+    form->addRow(tr("Год ввода в эксплуатацию"), date(u"DATE_ENTER"_s));
+    QLineEdit *actual = text(u"DATE_ACTUAL"_s);
     actual->setReadOnly(true); // kept by the database
-    actual->setPlaceholderText(QString());
     form->addRow(tr("Дата актуализации"), actual);
 
     auto *amenities = new QGroupBox(tr("Благоустройство (да/нет)"), content);

@@ -3,6 +3,7 @@
 #include "app/services/AppException.h"
 #include "app/services/InputFilters.h"
 #include "db/DatasetTableModel.h"
+#include "db/DateEdit.h"
 #include "db/FieldBinding.h"
 #include "db/TFDM.h"
 
@@ -37,7 +38,8 @@ public:
             dataset, [&port](const std::exception &e) { AppExceptionHandler(port).AppException(e); }, owner);
     }
 
-    // Text without TAB, "&", "<" and ">"; further rules as given.
+    // Text without TAB, "&", "<" and ">"; further rules as given. A text
+    // column's length comes from the binding.
     QLineEdit *text(const QString &field, const InputFilter::Options &options = {}, PromptPort *port = nullptr)
     {
         auto *edit = named<QLineEdit>(field);
@@ -46,12 +48,11 @@ public:
         return edit;
     }
 
-    // dd.MM.yyyy; clearing the text clears the date.
-    QLineEdit *date(const QString &field)
+    // dd.mm.yyyy with a calendar; clearing the digits clears the date.
+    DateEdit *date(const QString &field)
     {
-        auto *edit = named<QLineEdit>(field);
-        edit->setPlaceholderText(MembersPage::tr("дд.мм.гггг"));
-        m_binding->bindLineEdit(edit, field);
+        auto *edit = named<DateEdit>(field);
+        m_binding->bindDateEdit(edit, field);
         YearCheck::attach(edit, m_port);
         return edit;
     }
@@ -174,9 +175,9 @@ QWidget *MembersPage::buildMembers(TFDM &fdm, PromptPort &port)
 
     auto *form = new QFormLayout;
     form->addRow(tr("Порядковый номер*"), f.text(u"POR_NOM"_s, {.digitsOnly = true}));
-    form->addRow(tr("Фамилия*"), f.text(u"FAM"_s, {.maxLength = 100}));
-    form->addRow(tr("Имя*"), f.text(u"IM"_s, {.maxLength = 100}));
-    form->addRow(tr("Отчество"), f.text(u"OT"_s, {.maxLength = 100}));
+    form->addRow(tr("Фамилия*"), f.text(u"FAM"_s));
+    form->addRow(tr("Имя*"), f.text(u"IM"_s));
+    form->addRow(tr("Отчество"), f.text(u"OT"_s));
     form->addRow(tr("ИИН*"), f.text(u"IIN"_s, {.maxLength = 12, .keys = Keys::Iin}, &port));
     form->addRow(tr("Отношение к члену ДХ, записанному первым*"), f.lookup(u"SROGD_ID"_s, u"KPU_SPR_SROGD"_s));
     form->addRow(tr("Пол*"), f.lookup(u"POL_SPP_ID"_s, u"KPU_SPR_SPP"_s));
@@ -224,23 +225,23 @@ QWidget *MembersPage::buildResidents(TFDM &fdm, PromptPort &port)
     FormBuilder f(residents, fdm, port, formWidget, m_residentFields);
 
     auto *form = new QFormLayout(formWidget);
-    form->addRow(tr("Фамилия*"), f.text(u"FAM"_s, {.maxLength = 100}));
-    form->addRow(tr("Имя*"), f.text(u"IM"_s, {.maxLength = 100}));
-    form->addRow(tr("Отчество"), f.text(u"OT"_s, {.maxLength = 100}));
-    form->addRow(tr("ИИН"), f.text(u"IIN"_s, {.digitsOnly = true, .maxLength = 12}));
+    form->addRow(tr("Фамилия*"), f.text(u"FAM"_s));
+    form->addRow(tr("Имя*"), f.text(u"IM"_s));
+    form->addRow(tr("Отчество"), f.text(u"OT"_s));
+    form->addRow(tr("ИИН"), f.text(u"IIN"_s, {.digitsOnly = true}));
     form->addRow(tr("Состояние в браке"), f.lookup(u"SOSTBR_ID"_s, u"KPU_SPR_SOSTBR"_s));
     form->addRow(tr("Пол*"), f.lookup(u"POL_SPP_ID"_s, u"KPU_SPR_SPP"_s));
     form->addRow(tr("Дата рождения*"), f.date(u"DATE_R"_s));
     form->addRow(tr("Образование"), f.lookup(u"SUODH_ID"_s, u"KPU_SPR_SUODH"_s));
     form->addRow(tr("Обучающиеся в орга- низациях образования"), f.lookup(u"SOOO_ID"_s, u"KPU_SPR_SOOO"_s));
     form->addRow(tr("Положение в занятости"), f.lookup(u"PZ_ID"_s, u"KPU_SPR_PZ"_s));
-    form->addRow(tr("Место пост.проживания"), f.text(u"ADDRESS"_s, {.maxLength = 500}));
+    form->addRow(tr("Место пост.проживания"), f.text(u"ADDRESS"_s));
     form->addRow(tr("Дата прибытия"), f.date(u"DATE_IN"_s));
-    form->addRow(tr("Откуда прибыл"), f.text(u"ADDRESS_FROM"_s, {.maxLength = 500}));
-    form->addRow(tr("Виды и группы скота"), f.text(u"VSK"_s, {.maxLength = 100}));
+    form->addRow(tr("Откуда прибыл"), f.text(u"ADDRESS_FROM"_s));
+    form->addRow(tr("Виды и группы скота"), f.text(u"VSK"_s));
     form->addRow(tr("Всего голов"), f.text(u"KOL_SK"_s, {.digitsOnly = true}));
     form->addRow(tr("в т.ч. молодняк до года"), f.text(u"KOL_SK_DOGODA"_s, {.digitsOnly = true}));
-    form->addRow(tr("Отметка о выбытии"), f.text(u"OTMETKA"_s, {.maxLength = 500}));
+    form->addRow(tr("Отметка о выбытии"), f.text(u"OTMETKA"_s));
     formWidget->setEnabled(false);
 
     m_residentList = narrowList(residents, {{u"FAM"_s, tr("Фамилия")}, {u"IM"_s, tr("Имя")}}, port, page);
