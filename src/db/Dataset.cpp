@@ -23,6 +23,12 @@ DatasetError fieldNotFound(const QString &dataset, const QString &field)
 
 } // namespace
 
+FieldValueError::FieldValueError(const char *key, const QString &detail)
+    : DatasetError(detail.toStdString())
+    , m_key(key)
+{
+}
+
 // ==================================================================== Private
 
 struct Dataset::Private
@@ -188,13 +194,17 @@ struct Dataset::Private
     Result execute(const QString &sql, const std::function<QVariant(const QString &)> &valueOf, bool allRows) const
     {
         const PositionalSql positional = toPositional(sql);
+        QVariantList values;
+        values.reserve(positional.names.size());
+        for (const QString &name : positional.names)
+            values.append(valueOf(name));
         const QSqlDatabase db = session.database();
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.prepare(positional.sql))
+        if (!query.prepare(withExactDecimals(positional, values)))
             throw DatabaseError(query.lastError());
-        for (const QString &name : positional.names)
-            query.addBindValue(toDriver(valueOf(name)));
+        for (const QVariant &value : values)
+            query.addBindValue(toDriver(value));
         if (!query.exec())
             throw DatabaseError(query.lastError());
         Result result;
@@ -202,18 +212,49 @@ struct Dataset::Private
             return result;
         result.columns = describeColumns(query, db.driver() && db.driver()->dbmsType() == QSqlDriver::Interbase);
         const int count = result.columns.size();
+        QList<int> inexact;
         while (query.next()) {
             QList<QVariant> row;
             row.reserve(count);
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count; ++i) {
                 row.append(fromDriver(query.value(i), result.columns[i]));
+                if (isInexact(row.last(), result.columns[i]) && !inexact.contains(i))
+                    inexact.append(i);
+            }
             result.rows.append(std::move(row));
             if (!allRows)
                 break;
         }
         if (query.lastError().isValid())
             throw DatabaseError(query.lastError());
+        query.clear();
+        if (!inexact.isEmpty())
+            readExactly(positional, values, inexact, result);
         return result;
+    }
+
+    // Reads the NUMERIC columns the driver's double could not tell again, as
+    // text: the same rows in the same order, through the same statement.
+    void readExactly(const PositionalSql &positional, const QVariantList &values, const QList<int> &inexact,
+                     Result &result) const
+    {
+        QSqlQuery query(session.database());
+        query.setForwardOnly(true);
+        if (!query.prepare(exactDecimalsSql(withExactDecimals(positional, values), result.columns, inexact)))
+            throw DatabaseError(query.lastError());
+        for (const QVariant &value : values)
+            query.addBindValue(toDriver(value));
+        if (!query.exec())
+            throw DatabaseError(query.lastError());
+        for (QList<QVariant> &row : result.rows) {
+            if (!query.next())
+                throw DatasetError(QStringLiteral("%1: the rows changed while being read").arg(q->name()).toStdString());
+            for (int i = 0; i < inexact.size(); ++i) {
+                const FieldInfo &f = result.columns[inexact[i]];
+                const std::optional<Decimal> exact = Decimal::parse(query.value(i).toString(), f.scale);
+                row[inexact[i]] = exact ? QVariant::fromValue(*exact) : QVariant();
+            }
+        }
     }
 
     Result select() const

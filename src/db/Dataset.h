@@ -33,6 +33,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A value its column cannot hold: a whole number outside its SMALLINT,
+// INTEGER or BIGINT, a decimal too wide for its column, a text with more
+// characters than the column has. The driver would wrap, round or cut such a
+// value without a word, so the field refuses it before it is set. key() names
+// the catalog message the application error handler shows: "a52" for a count
+// (SMALLINT or INTEGER) of more than nine characters, "a19" for the rest.
+class FieldValueError : public DatasetError
+{
+public:
+    FieldValueError(const char *key, const QString &detail);
+    QString key() const { return QString::fromLatin1(m_key); }
+
+private:
+    const char *m_key;
+};
+
 enum class DatasetState { Inactive, Browse, Edit, Insert };
 
 // The four statements that make a dataset editable. Values are named
@@ -57,6 +73,7 @@ struct FieldInfo
     QMetaType type;     // int, qlonglong, QString, QDate, QDateTime, Decimal
     int scale = 0;      // places of a Decimal field
     int length = 0;     // characters of a text field
+    int bytes = 0;      // storage of a whole number or Decimal: 2 SMALLINT, 4 INTEGER, 8 BIGINT
     bool calculated = false;
 };
 

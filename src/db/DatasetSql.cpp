@@ -12,6 +12,7 @@
 
 #include <ibase.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -77,9 +78,11 @@ std::optional<QList<FieldInfo>> describeWithEngine(const QSqlQuery &q)
         case SQL_SHORT:
         case SQL_LONG:
             f.type = scaled ? QMetaType::fromType<Decimal>() : QMetaType::fromType<int>();
+            f.bytes = v.sqllen;
             break;
         case SQL_INT64:
             f.type = scaled ? QMetaType::fromType<Decimal>() : QMetaType::fromType<qlonglong>();
+            f.bytes = v.sqllen;
             break;
         case SQL_FLOAT:
         case SQL_DOUBLE:
@@ -148,6 +151,7 @@ PositionalSql toPositional(const QString &sql)
             while (end < n && isNameChar(sql.at(end)))
                 ++end;
             out.names.append(sql.mid(i + 1, end - i - 1).toUpper());
+            out.marks.append(out.sql.size());
             out.sql += u'?';
             i = end - 1;
         } else {
@@ -176,20 +180,56 @@ QList<FieldInfo> describeColumns(const QSqlQuery &q, bool firebird)
             && sqlType != SQL_D_FLOAT) {
             f.type = QMetaType::fromType<Decimal>();
             f.scale = field.precision();
+            f.bytes = 8;
         } else if (f.type.id() == QMetaType::QString) {
             f.length = field.length() / 4; // the connection's character set is UTF8
+        } else if (f.type.id() == QMetaType::Int || f.type.id() == QMetaType::LongLong) {
+            f.bytes = sqlType == SQL_SHORT ? 2 : f.type.id() == QMetaType::Int ? 4 : 8;
         }
         fields.append(f);
     }
     return fields;
 }
 
+QString withExactDecimals(const PositionalSql &positional, const QVariantList &values)
+{
+    QString sql = positional.sql;
+    for (qsizetype i = positional.marks.size() - 1; i >= 0; --i) {
+        if (i < values.size() && values[i].metaType() == QMetaType::fromType<Decimal>()) {
+            sql.replace(positional.marks[i], 1,
+                        u"cast(cast(? as varchar(40)) as numeric(18,%1))"_s.arg(values[i].value<Decimal>().scale()));
+        }
+    }
+    return sql;
+}
+
+bool isInexact(const QVariant &value, const FieldInfo &field)
+{
+    return FieldValues::isDecimal(field) && value.metaType().id() == QMetaType::Double;
+}
+
+QString exactDecimalsSql(const QString &sql, const QList<FieldInfo> &columns, const QList<int> &inexact)
+{
+    QStringList casts;
+    for (int column : inexact) {
+        QString name = columns[column].name;
+        casts << u"cast(Q.\"%1\" as varchar(40))"_s.arg(name.replace(u'"', u"\"\""_s));
+    }
+    return u"select %1 from (%2) as Q"_s.arg(casts.join(u", "_s), sql);
+}
+
 QVariant fromDriver(const QVariant &v, const FieldInfo &f)
 {
     if (v.isNull())
         return {};
-    if (FieldValues::isDecimal(f))
+    if (FieldValues::isDecimal(f)) {
+        // A double holds every whole number of units below 2^52 exactly;
+        // beyond that it no longer tells which value the column holds.
+        const double units = std::fabs(v.toDouble()) * std::pow(10.0, f.scale);
+        if (!(units < 0x1p52))
+            return v.toDouble();
         return QVariant::fromValue(Decimal::fromDouble(v.toDouble(), f.scale));
+    }
     switch (f.type.id()) {
     case QMetaType::Int:
         return v.toInt();
@@ -207,7 +247,7 @@ QVariant toDriver(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return {};
     if (v.metaType() == QMetaType::fromType<Decimal>())
-        return v.value<Decimal>().toDouble(); // exact for up to 15 significant digits
+        return v.value<Decimal>().toString(); // see withExactDecimals
     return v;
 }
 

@@ -19,16 +19,29 @@ namespace DatasetSql {
 struct PositionalSql
 {
     QString sql;
-    QStringList names; // upper case
+    QStringList names;        // upper case
+    QList<qsizetype> marks;   // where each "?" stands in sql
 };
 PositionalSql toPositional(const QString &sql);
+
+// The driver binds NUMERIC parameters through a double, which alters values
+// of more than 15 digits: the statement text for these values, in which every
+// Decimal goes as its exact text cast back to a number, the text otherwise
+// as it was.
+QString withExactDecimals(const PositionalSql &positional, const QVariantList &values);
 
 // Names and types of the columns of a prepared or executed statement.
 QList<FieldInfo> describeColumns(const QSqlQuery &query, bool firebird);
 
-// A value read from the driver, in the field's type (NUMERIC comes as double).
+// A value read from the driver, in the field's type. NUMERIC comes as a
+// double; one too large to tell its exact value stays a double, to be read
+// again with exactDecimalsSql (isInexact tells such a value).
 QVariant fromDriver(const QVariant &value, const FieldInfo &field);
-// A value ready to bind (Decimal goes as its double).
+bool isInexact(const QVariant &value, const FieldInfo &field);
+// A select of the columns listed as exact text, over the rows of `sql` in
+// their order.
+QString exactDecimalsSql(const QString &sql, const QList<FieldInfo> &columns, const QList<int> &inexact);
+// A value ready to bind (Decimal goes as its text, see withExactDecimals).
 QVariant toDriver(const QVariant &value);
 
 } // namespace DatasetSql

@@ -185,6 +185,15 @@ Decimal Decimal::withScale(int scale) const
     return fromUnits(narrow(dropPlaces(m_units, m_scale - scale)), scale);
 }
 
+std::optional<Decimal> Decimal::tryWithScale(int scale) const
+{
+    checkScale(scale);
+    const __int128 units = scale >= m_scale ? unitsAt(*this, scale) : dropPlaces(m_units, m_scale - scale);
+    if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return fromUnits(static_cast<qint64>(units), scale);
+}
+
 QString Decimal::toString() const
 {
     // Through unsigned magnitude so that the most negative value prints too.

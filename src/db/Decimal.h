@@ -34,6 +34,9 @@ public:
     // The same value with `scale` places, rounded half away from zero when
     // places are dropped.
     Decimal withScale(int scale) const;
+    // The same, or nullopt when the value with `scale` places leaves the
+    // 64-bit range (withScale() stops the program there).
+    std::optional<Decimal> tryWithScale(int scale) const;
 
     // Plain decimal notation with exactly scale() places ("12.50", "-0.001"),
     // never an exponent; scale 0 gives a whole number.

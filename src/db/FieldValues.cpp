@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -55,32 +56,80 @@ bool hasDigit(const QString &s)
     return false;
 }
 
+// Counts are typed into SMALLINT and INTEGER columns, and a typed count has
+// at most nine characters.
+constexpr int CountCharacters = 9;
+
+bool isCount(const FieldInfo &f)
+{
+    return f.type.id() == QMetaType::Int;
+}
+
+FieldValueError doesNotFit(const char *key, const QVariant &value, const FieldInfo &f)
+{
+    return FieldValueError(key, QStringLiteral("'%1' does not fit field %2").arg(value.toString(), f.name));
+}
+
+// The range of a whole number stored in `bytes` (SMALLINT, INTEGER, BIGINT).
+bool fitsStorage(qlonglong n, int bytes)
+{
+    switch (bytes) {
+    case 2:
+        return n >= std::numeric_limits<qint16>::min() && n <= std::numeric_limits<qint16>::max();
+    case 4:
+        return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
+    default:
+        return true;
+    }
+}
+
+int storageBytes(const FieldInfo &f)
+{
+    if (f.bytes > 0)
+        return f.bytes;
+    return f.type.id() == QMetaType::Int ? 4 : 8;
+}
+
 QVariant toDecimal(const QVariant &value, const FieldInfo &f)
 {
-    if (value.metaType() == QMetaType::fromType<Decimal>())
-        return QVariant::fromValue(value.value<Decimal>().withScale(f.scale));
-    if (value.metaType().id() == QMetaType::Bool)
-        return QVariant::fromValue(Decimal::fromInt(value.toBool() ? 1 : 0).withScale(f.scale));
-    if (isIntegral(value))
-        return QVariant::fromValue(Decimal::fromInt(value.toLongLong()).withScale(f.scale));
-    if (isFloating(value)) {
-        if (!std::isfinite(value.toDouble()))
+    std::optional<Decimal> d;
+    if (value.metaType() == QMetaType::fromType<Decimal>()) {
+        d = value.value<Decimal>().tryWithScale(f.scale);
+    } else if (value.metaType().id() == QMetaType::Bool) {
+        d = Decimal::fromInt(value.toBool() ? 1 : 0).withScale(f.scale);
+    } else if (isIntegral(value)) {
+        d = Decimal::fromInt(value.toLongLong()).tryWithScale(f.scale);
+    } else if (isFloating(value)) {
+        const double x = value.toDouble();
+        if (!std::isfinite(x))
             throw notValid(value, "floating point value");
-        return QVariant::fromValue(Decimal::fromDouble(value.toDouble(), f.scale));
+        if (std::fabs(x) * std::pow(10.0, f.scale) < 9.2e18)
+            d = Decimal::fromDouble(x, f.scale);
+    } else {
+        const QString text = value.toString();
+        if (text.trimmed().isEmpty())
+            return {};
+        d = Decimal::parse(text, f.scale);
+        if (!d)
+            throw notValid(value, "floating point value");
     }
-    const QString text = value.toString();
-    if (text.trimmed().isEmpty())
-        return {};
-    if (const std::optional<Decimal> d = Decimal::parse(text, f.scale))
-        return QVariant::fromValue(*d);
-    throw notValid(value, "floating point value");
+    if (!d || !fitsStorage(d->units(), storageBytes(f)))
+        throw doesNotFit("a19", value, f);
+    return QVariant::fromValue(*d);
+}
+
+bool isWholeNumberText(const QString &text)
+{
+    static const QRegularExpression whole(u"^[+-]?[0-9]+$"_s);
+    return whole.match(text).hasMatch();
 }
 
 QVariant toInteger(const QVariant &value, const FieldInfo &f)
 {
-    const bool wide = f.type.id() == QMetaType::LongLong;
     qlonglong n = 0;
-    bool ok = true;
+    bool ok = true;   // a whole number
+    bool fits = true; // within 64 bits
+    QString shown;    // the number as given, to count its characters
     if (value.metaType() == QMetaType::fromType<Decimal>()) {
         const Decimal d = value.value<Decimal>();
         const Decimal whole = d.withScale(0);
@@ -90,21 +139,55 @@ QVariant toInteger(const QVariant &value, const FieldInfo &f)
         n = value.toBool() ? 1 : 0;
     } else if (isIntegral(value)) {
         n = value.toLongLong(&ok);
+        fits = ok;
+        ok = true;
     } else if (isFloating(value)) {
         const double x = value.toDouble();
-        ok = std::isfinite(x) && std::trunc(x) == x && std::fabs(x) < 9.2e18;
-        n = ok ? static_cast<qlonglong>(x) : 0;
+        ok = std::isfinite(x) && std::trunc(x) == x;
+        fits = std::fabs(x) < 9.2e18;
+        n = ok && fits ? static_cast<qlonglong>(x) : 0;
     } else {
-        const QString text = value.toString().trimmed();
-        if (text.isEmpty())
+        shown = value.toString().trimmed();
+        if (shown.isEmpty())
             return {};
-        n = text.toLongLong(&ok);
+        if (isCount(f) && shown.size() > CountCharacters)
+            throw doesNotFit("a52", value, f);
+        n = shown.toLongLong(&ok);
+        if (!ok && isWholeNumberText(shown)) { // digits beyond 64 bits
+            ok = true;
+            fits = false;
+        }
     }
-    if (ok && !wide)
-        ok = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
     if (!ok)
         throw notValid(value, "integer value");
-    return wide ? QVariant(n) : QVariant(int(n));
+    if (!fits || !fitsStorage(n, storageBytes(f))) {
+        if (shown.isEmpty())
+            shown = fits ? QString::number(n) : value.toString();
+        throw doesNotFit(isCount(f) && shown.size() > CountCharacters ? "a52" : "a19", value, f);
+    }
+    return f.type.id() == QMetaType::LongLong ? QVariant(n) : QVariant(int(n));
+}
+
+// Characters as the database counts them: a pair of UTF-16 surrogates is one.
+qsizetype characterCount(const QString &text)
+{
+    qsizetype n = 0;
+    for (QChar c : text) {
+        if (!c.isLowSurrogate())
+            ++n;
+    }
+    return n;
+}
+
+QVariant toText(const QVariant &value, const FieldInfo &f)
+{
+    const QString text = value.metaType().id() == QMetaType::QDate ? value.toDate().toString(u"dd.MM.yyyy"_s)
+                                                                  : value.toString();
+    if (text.isEmpty()) // an empty text is NULL, as the database and the checks treat it
+        return {};
+    if (f.length > 0 && characterCount(text) > f.length)
+        throw doesNotFit("a19", value, f);
+    return text;
 }
 
 QVariant toDate(const QVariant &value)
@@ -165,12 +248,8 @@ QVariant convert(const QVariant &value, const FieldInfo &f)
     case QMetaType::Int:
     case QMetaType::LongLong:
         return toInteger(value, f);
-    case QMetaType::QString: {
-        // An empty text is NULL, as the database and the checks treat it.
-        const QString text = value.metaType().id() == QMetaType::QDate ? value.toDate().toString(u"dd.MM.yyyy"_s)
-                                                                      : value.toString();
-        return text.isEmpty() ? QVariant() : QVariant(text);
-    }
+    case QMetaType::QString:
+        return toText(value, f);
     case QMetaType::QDate:
         return toDate(value);
     case QMetaType::QDateTime:

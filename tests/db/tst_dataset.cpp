@@ -86,6 +86,10 @@ private slots:
     void namedParameters_data();
     void namedParameters();
     void engineDescriptionAgreesWithTheDriver();
+    void valuesTheColumnCannotHoldAreRefused_data();
+    void valuesTheColumnCannotHoldAreRefused();
+    void decimalsKeepEveryDigit_data();
+    void decimalsKeepEveryDigit();
 
 private:
     QSqlDatabase db() const { return m_session->database(); }
@@ -193,22 +197,23 @@ void TestDataset::fieldTypesFollowTheColumns_data()
     QTest::addColumn<QMetaType>("type");
     QTest::addColumn<int>("scale");
     QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("bytes");
 
     const QMetaType decimal = QMetaType::fromType<Decimal>();
-    QTest::newRow("NUMERIC(18,4)") << u"ZEM"_s << u"VSEGO"_s << decimal << 4 << dec("1234567.8912", 4);
-    QTest::newRow("NUMERIC(18,4) small") << u"ZEM"_s << u"PASHNYA"_s << decimal << 4 << dec("0.0001", 4);
-    QTest::newRow("NUMERIC(18,1)") << u"ZEM"_s << u"VODO"_s << decimal << 1 << dec("0.3", 1);
-    QTest::newRow("NUMERIC(18,4) NULL") << u"ZEM"_s << u"SADY"_s << decimal << 4 << QVariant();
-    QTest::newRow("NUMERIC(18,2)") << u"KPU_RZHF"_s << u"FULL_SQ"_s << decimal << 2 << dec("0.29", 2);
+    QTest::newRow("NUMERIC(18,4)") << u"ZEM"_s << u"VSEGO"_s << decimal << 4 << dec("1234567.8912", 4) << 8;
+    QTest::newRow("NUMERIC(18,4) small") << u"ZEM"_s << u"PASHNYA"_s << decimal << 4 << dec("0.0001", 4) << 8;
+    QTest::newRow("NUMERIC(18,1)") << u"ZEM"_s << u"VODO"_s << decimal << 1 << dec("0.3", 1) << 8;
+    QTest::newRow("NUMERIC(18,4) NULL") << u"ZEM"_s << u"SADY"_s << decimal << 4 << QVariant() << 8;
+    QTest::newRow("NUMERIC(18,2)") << u"KPU_RZHF"_s << u"FULL_SQ"_s << decimal << 2 << dec("0.29", 2) << 8;
     QTest::newRow("BIGINT") << u"KPU_RZHF"_s << u"IKD"_s << QMetaType::fromType<qlonglong>() << 0
-                            << QVariant(1234567890123456LL);
+                            << QVariant(1234567890123456LL) << 8;
     QTest::newRow("TIMESTAMP") << u"KPU_RZHF"_s << u"DATE_ENTER"_s << QMetaType::fromType<QDateTime>() << 0
-                               << QVariant(QDateTime(QDate(2024, 2, 29), QTime(13, 14, 15)));
-    QTest::newRow("INTEGER") << u"KPU_RZHF"_s << u"KOL_KOMNAT"_s << QMetaType::fromType<int>() << 0 << QVariant();
-    QTest::newRow("SMALLINT") << u"KPU_CATAL"_s << u"IS_DELETED"_s << QMetaType::fromType<int>() << 0 << QVariant();
-    QTest::newRow("DATE") << u"KPU_CATAL"_s << u"DATE_DELETED"_s << QMetaType::fromType<QDate>() << 0 << QVariant();
+                               << QVariant(QDateTime(QDate(2024, 2, 29), QTime(13, 14, 15))) << 0;
+    QTest::newRow("INTEGER") << u"KPU_RZHF"_s << u"KOL_KOMNAT"_s << QMetaType::fromType<int>() << 0 << QVariant() << 4;
+    QTest::newRow("SMALLINT") << u"KPU_CATAL"_s << u"IS_DELETED"_s << QMetaType::fromType<int>() << 0 << QVariant() << 2;
+    QTest::newRow("DATE") << u"KPU_CATAL"_s << u"DATE_DELETED"_s << QMetaType::fromType<QDate>() << 0 << QVariant() << 0;
     QTest::newRow("VARCHAR") << u"KPU_CATAL"_s << u"LS"_s << QMetaType::fromType<QString>() << 0
-                             << QVariant(u"A1"_s);
+                             << QVariant(u"A1"_s) << 0;
 }
 
 void TestDataset::fieldTypesFollowTheColumns()
@@ -218,6 +223,7 @@ void TestDataset::fieldTypesFollowTheColumns()
     QFETCH(QMetaType, type);
     QFETCH(int, scale);
     QFETCH(QVariant, value);
+    QFETCH(int, bytes);
 
     const QString link = table == u"ZEM"_s ? u"ID_CATAL"_s : table == u"KPU_CATAL"_s ? u"ID"_s : u"ID_KPU_CATAL"_s;
     Dataset ds(*m_session, table);
@@ -230,6 +236,7 @@ void TestDataset::fieldTypesFollowTheColumns()
     QCOMPARE(info.name, field);
     QCOMPARE(info.type, type);
     QCOMPARE(info.scale, scale);
+    QCOMPARE(info.bytes, bytes);
     QVERIFY(!info.calculated);
     QCOMPARE(ds.value(field), value);
     if (value.isValid())
@@ -835,8 +842,122 @@ void TestDataset::engineDescriptionAgreesWithTheDriver()
         QVERIFY2(engine[i].type == driver[i].type, qPrintable(where));
         QVERIFY2(engine[i].scale == driver[i].scale, qPrintable(where));
         QVERIFY2(engine[i].length == driver[i].length, qPrintable(where));
+        QVERIFY2(engine[i].bytes == driver[i].bytes, qPrintable(where));
     }
     QCOMPARE(engine.last().scale, 3);
+}
+
+void TestDataset::valuesTheColumnCannotHoldAreRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("input");
+    QTest::addColumn<QString>("refusal"); // the catalog key; empty: accepted
+
+    const QString emoji = u"\U0001F600"_s;
+    // SMALLINT
+    QTest::newRow("SMALLINT 40000") << u"IS_DELETED"_s << QVariant(40000) << u"a19"_s;
+    QTest::newRow("SMALLINT typed 40000") << u"IS_DELETED"_s << QVariant(u"40000"_s) << u"a19"_s;
+    QTest::newRow("SMALLINT -32769") << u"IS_DELETED"_s << QVariant(-32769) << u"a19"_s;
+    QTest::newRow("SMALLINT 32767") << u"IS_DELETED"_s << QVariant(32767) << QString();
+    QTest::newRow("SMALLINT -32768") << u"IS_DELETED"_s << QVariant(u"-32768"_s) << QString();
+    QTest::newRow("SMALLINT typed ten digits") << u"IS_DELETED"_s << QVariant(u"1000000000"_s) << u"a52"_s;
+    // INTEGER counts
+    QTest::newRow("INTEGER typed 3000000000") << u"KOL_KOMNAT"_s << QVariant(u"3000000000"_s) << u"a52"_s;
+    QTest::newRow("INTEGER 3000000000") << u"KOL_KOMNAT"_s << QVariant(3000000000LL) << u"a52"_s;
+    QTest::newRow("INTEGER typed ten digits that fit") << u"KOL_KOMNAT"_s << QVariant(u"1000000000"_s) << u"a52"_s;
+    QTest::newRow("INTEGER typed nine digits") << u"KOL_KOMNAT"_s << QVariant(u"999999999"_s) << QString();
+    QTest::newRow("INTEGER from code, ten digits") << u"KOL_KOMNAT"_s << QVariant(2147483647) << QString();
+    QTest::newRow("INTEGER typed twenty digits") << u"KOL_KOMNAT"_s << QVariant(u"99999999999999999999"_s)
+                                                << u"a52"_s;
+    QTest::newRow("INTEGER from a double") << u"KOL_KOMNAT"_s << QVariant(1e12) << u"a52"_s;
+    // BIGINT: an identification code of 16 digits is no count
+    QTest::newRow("BIGINT 16 digits") << u"IKD"_s << QVariant(u"9999999999999999"_s) << QString();
+    QTest::newRow("BIGINT beyond 64 bits") << u"IKD"_s << QVariant(u"99999999999999999999"_s) << u"a19"_s;
+    // NUMERIC(18,2): 64-bit units
+    QTest::newRow("NUMERIC largest") << u"FULL_SQ"_s << QVariant(u"92233720368547758.07"_s) << QString();
+    QTest::newRow("NUMERIC from a large double") << u"FULL_SQ"_s << QVariant(1e30) << u"a19"_s;
+    QTest::newRow("NUMERIC from a large decimal") << u"FULL_SQ"_s << dec("922337203685477580", 0) << u"a19"_s;
+    // VARCHAR(25) of UTF8, counted in characters
+    QTest::newRow("25 emoji") << u"AR"_s << QVariant(emoji.repeated(25)) << QString();
+    QTest::newRow("26 emoji") << u"AR"_s << QVariant(emoji.repeated(26)) << u"a19"_s;
+    QTest::newRow("26 Cyrillic letters") << u"AR"_s << QVariant(u"Ж"_s.repeated(26)) << u"a19"_s;
+}
+
+void TestDataset::valuesTheColumnCannotHoldAreRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, input);
+    QFETCH(QString, refusal);
+
+    Dataset ds(*m_session, u"housing"_s);
+    ds.setSelectSql(u"select r.*, c.IS_DELETED from KPU_RZHF r join KPU_CATAL c on c.ID = r.ID_KPU_CATAL"
+                    " where r.ID_KPU_CATAL = :CARD"_s);
+    ds.setParam(u"CARD"_s, m_cardWithMember);
+    ds.setStatements(StatementSet{{}, u"update KPU_RZHF set %1 = :%1 where ID = :OLD_ID"_s.arg(field), {}, {}});
+    ds.open();
+    ds.edit();
+    const QVariant before = ds.value(field);
+    QString key;
+    try {
+        ds.setValue(field, input);
+    } catch (const FieldValueError &e) {
+        key = e.key();
+    }
+    QCOMPARE(key, refusal);
+    QCOMPARE(ds.state(), DatasetState::Edit);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(ds.value(field), before);
+        return;
+    }
+    if (field == u"IS_DELETED"_s)
+        return; // of the card, not written here
+    ds.post();
+    const QVariant stored = scalar(db(), u"select cast(%1 as varchar(100)) from KPU_RZHF where ID_KPU_CATAL = ?"_s
+                                             .arg(field),
+                                   {m_cardWithMember});
+    QCOMPARE(stored.toString(), input.toString());
+}
+
+void TestDataset::decimalsKeepEveryDigit_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("above 2^53") << u"9999999999999999.99"_s;
+    QTest::newRow("negative above 2^53") << u"-9999999999999999.99"_s;
+    QTest::newRow("largest") << u"92233720368547758.07"_s;
+    QTest::newRow("just below 2^52 units") << u"45035996273704.95"_s;
+    QTest::newRow("small") << u"0.29"_s;
+}
+
+void TestDataset::decimalsKeepEveryDigit()
+{
+    QFETCH(QString, text);
+    const QVariant value = QVariant::fromValue(*Decimal::parse(text, 2));
+
+    Dataset ds(*m_session, u"housing"_s);
+    ds.setSelectSql(u"select ID, FULL_SQ from KPU_RZHF where ID_KPU_CATAL = :CARD order by ID"_s);
+    ds.setParam(u"CARD"_s, m_cardWithMember);
+    ds.setStatements(StatementSet{{}, u"update KPU_RZHF set FULL_SQ = :FULL_SQ where ID = :OLD_ID"_s, {},
+                                  u"select ID, FULL_SQ from KPU_RZHF where ID = :ID"_s});
+    ds.open();
+    ds.edit();
+    ds.setValue(u"FULL_SQ"_s, text);
+    ds.post();
+    QCOMPARE(scalar(db(), u"select cast(FULL_SQ as varchar(40)) from KPU_RZHF where ID_KPU_CATAL = ?"_s,
+                    {m_cardWithMember}),
+             QVariant(text));
+    QCOMPARE(ds.value(u"FULL_SQ"_s), value); // as the refresh read it back
+
+    ds.open();
+    QCOMPARE(ds.value(u"FULL_SQ"_s), value);
+
+    // A decimal parameter compares exactly too.
+    Dataset found(*m_session, u"found"_s);
+    found.setSelectSql(u"select ID_KPU_CATAL from KPU_RZHF where FULL_SQ = :SQ"_s);
+    found.setParam(u"SQ"_s, value);
+    found.open();
+    QCOMPARE(found.recordCount(), 1);
+    QCOMPARE(found.value(u"ID_KPU_CATAL"_s), QVariant(m_cardWithMember));
 }
 
 QTEST_GUILESS_MAIN(TestDataset)

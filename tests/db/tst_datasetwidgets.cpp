@@ -1,8 +1,10 @@
+#include "app/services/AppException.h"
 #include "db/Dataset.h"
 #include "db/DatasetTableModel.h"
 #include "db/DateEdit.h"
 #include "db/DbSession.h"
 #include "db/FieldBinding.h"
+#include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
 #include "support/TestSql.h"
 
@@ -61,6 +63,8 @@ private slots:
     void viewScrollsToTheDatasetsRow();
     void typingStartsEditingAndPostKeepsTheText();
     void invalidNumberGoesToTheHandler();
+    void valueTooBigForItsColumnShowsOneMessagePerAction_data();
+    void valueTooBigForItsColumnShowsOneMessagePerAction();
     void typingIntoAReadOnlyDatasetReportsCannotModify();
     void typingIntoAnEmptyDatasetDoesNothing();
     void checkBoxLookupAndDates();
@@ -317,6 +321,48 @@ void TestDatasetWidgets::invalidNumberGoesToTheHandler()
     land.post();
     QCOMPARE(scalar(db(), u"select cast(VSEGO as varchar(30)) from ZEM where ID_CATAL = ?"_s, {m_card}),
              QVariant(u"2.5000"_s));
+}
+
+void TestDatasetWidgets::valueTooBigForItsColumnShowsOneMessagePerAction_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    const QString format = u"Неправильный формат поля"_s;
+    QTest::newRow("SMALLINT 40000") << u"IS_DELETED"_s << u"40000"_s << format;
+    QTest::newRow("count of ten characters") << u"IS_DELETED"_s << u"1000000000"_s
+                                             << u"Макс.размер поля - 9 знаков"_s;
+    QTest::newRow("26 letters into VARCHAR(25)") << u"LS"_s << u"Ж"_s.repeated(26) << format;
+}
+
+void TestDatasetWidgets::valueTooBigForItsColumnShowsOneMessagePerAction()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    auto ds = cards();
+    const QVariant stored = scalar(db(), u"select %1 from KPU_CATAL where ID = ?"_s.arg(field), {m_card});
+    ScriptedPromptPort port;
+    QLineEdit edit;
+    FieldBinding binding(*ds, [&port](const std::exception &e) { AppExceptionHandler(port).AppException(e); });
+    binding.bindLineEdit(&edit, field);
+    edit.setMaxLength(32767); // the dataset refuses what an edit without its column's limit lets through
+
+    edit.selectAll();
+    for (QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(&edit, Qt::Key_Return); // leaving the field
+    QCOMPARE(port.texts(), QStringList{message});
+    QCOMPARE(edit.text(), typed); // kept for mending
+    QVERIFY(ds->isEditing());
+
+    QVERIFY(!guarded(port, [&] { ds->post(); })); // "Сохранить": the one message of this action
+    QCOMPARE(port.texts(), (QStringList{message, message}));
+    QVERIFY(ds->isEditing());
+    QCOMPARE(edit.text(), typed);
+    QCOMPARE(scalar(db(), u"select %1 from KPU_CATAL where ID = ?"_s.arg(field), {m_card}), stored);
 }
 
 void TestDatasetWidgets::typingIntoAReadOnlyDatasetReportsCannotModify()

@@ -85,6 +85,9 @@ QString replaceKnownErrorText(const QString &text)
 
 UserErrorText userErrorText(const std::exception &error)
 {
+    // A value its column cannot hold names its own catalog message.
+    if (const auto *value = dynamic_cast<const FieldValueError *>(&error))
+        return {catalog(value->key()), {}};
     const QString text = QString::fromUtf8(error.what());
     if (const std::optional<QString> known = knownErrorText(text))
         return {*known, {}};
