@@ -17,11 +17,6 @@ DatasetTableModel::DatasetTableModel(Dataset &dataset, const QList<Column> &colu
     connect(&dataset, &Dataset::reset, this, [this] {
         beginResetModel();
         m_rows = m_dataset ? m_dataset->recordCount() : 0;
-        if (m_allFields && m_dataset && m_dataset->isActive()) {
-            m_columns.clear();
-            for (const FieldInfo &f : m_dataset->fields())
-                m_columns.append({f.name, f.name});
-        }
         endResetModel();
     });
     connect(&dataset, &Dataset::rowInserted, this, [this](int row) {
@@ -38,15 +33,6 @@ DatasetTableModel::DatasetTableModel(Dataset &dataset, const QList<Column> &colu
         if (row >= 0 && row < m_rows && !m_columns.isEmpty())
             emit dataChanged(index(row, 0), index(row, m_columns.size() - 1));
     });
-}
-
-DatasetTableModel *DatasetTableModel::allFields(Dataset &dataset, QObject *parent)
-{
-    auto *model = new DatasetTableModel(dataset, {}, parent);
-    model->m_allFields = true;
-    for (const FieldInfo &f : dataset.fields())
-        model->m_columns.append({f.name, f.name});
-    return model;
 }
 
 int DatasetTableModel::rowCount(const QModelIndex &parent) const
@@ -78,12 +64,16 @@ QVariant DatasetTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        if (column.lookup)
+            return lookupText(column, value);
         return column.checkBox ? QVariant() : QVariant(Dataset::displayText(value));
     case Qt::CheckStateRole:
         if (column.checkBox)
             return value.toInt() == 1 ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole: {
+        if (column.lookup)
+            return {};
         const FieldInfo info = m_dataset->field(column.field);
         const int id = info.type.id();
         if (info.type == QMetaType::fromType<Decimal>() || id == QMetaType::Int || id == QMetaType::LongLong
@@ -96,6 +86,18 @@ QVariant DatasetTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QString DatasetTableModel::lookupText(const Column &column, const QVariant &value)
+{
+    const Dataset &list = *column.lookup;
+    if (!value.isValid() || !list.hasField(column.lookupKey) || !list.hasField(column.lookupShown))
+        return {};
+    for (int row = 0; row < list.recordCount(); ++row) {
+        if (list.valueAt(row, column.lookupKey) == value)
+            return list.valueAt(row, column.lookupShown).toString();
+    }
+    return {};
+}
+
 QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size())
@@ -106,7 +108,7 @@ QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation,
 Qt::ItemFlags DatasetTableModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (!index.isValid() || !isShown(index.column()) || m_dataset->isReadOnly())
+    if (m_readOnly || !index.isValid() || !isShown(index.column()) || m_dataset->isReadOnly())
         return f;
     const Column &column = m_columns[index.column()];
     if (m_dataset->field(column.field).calculated)
@@ -127,7 +129,7 @@ bool DatasetTableModel::guarded(F &&action)
 
 bool DatasetTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid() || index.row() >= m_rows || !isShown(index.column()))
+    if (m_readOnly || !index.isValid() || index.row() >= m_rows || !isShown(index.column()))
         return false;
     const Column &column = m_columns[index.column()];
     QVariant input;

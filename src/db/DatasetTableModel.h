@@ -27,15 +27,20 @@ public:
         QString field;
         QString title;
         bool checkBox = false; // 1 ticked, 0 or NULL cleared
+        // A reference key shows the name of its row in this list (its
+        // lookupKey equal to the value); nothing when no row has it.
+        const Dataset *lookup = nullptr;
+        QString lookupKey = QStringLiteral("ID");
+        QString lookupShown = QStringLiteral("NAME_RUS");
     };
     using ErrorHandler = std::function<void(const std::exception &)>;
 
     DatasetTableModel(Dataset &dataset, const QList<Column> &columns, QObject *parent = nullptr);
-    // Every field of the dataset, titled with its name; the columns follow the
-    // fields each time the dataset opens (a plain grid of a whole section).
-    static DatasetTableModel *allFields(Dataset &dataset, QObject *parent = nullptr);
 
     void setErrorHandler(ErrorHandler handler) { m_onError = std::move(handler); }
+    // A read-only grid offers no cell for editing, whether or not its
+    // dataset could be changed through another window.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     // Shows the model in `view` and keeps the view's current row and the
     // dataset's current row the same, whichever of the two moves.
@@ -50,6 +55,7 @@ public:
 
 private:
     bool isShown(int column) const;
+    static QString lookupText(const Column &column, const QVariant &value);
     template<typename F>
     bool guarded(F &&action);
     void showCurrentRow(QTableView *view);
@@ -59,5 +65,5 @@ private:
     int m_rows = 0; // as the views know it, between the dataset's signals
     ErrorHandler m_onError;
     bool m_syncing = false;
-    bool m_allFields = false;
+    bool m_readOnly = false;
 };

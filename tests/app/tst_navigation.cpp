@@ -6,6 +6,7 @@
 #include "app/services/PeriodList.h"
 #include "app/mainwindow/TFSelPeriod.h"
 #include "app/mainwindow/TForm1.h"
+#include "books/SectionRegistry.h"
 #include "db/TFDM.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -61,6 +63,15 @@ void putInEditing(Dataset &dataset)
         dataset.edit();
 }
 
+// The grid a page (or one of its sub-pages) shows while its form is not built.
+QTableView *gridOf(BookPages &pages, Page page, int subPage)
+{
+    QWidget *widget = pages.page(page);
+    if (subPage >= 0)
+        widget = static_cast<QTabWidget *>(widget)->widget(subPage);
+    return qobject_cast<QTableView *>(widget);
+}
+
 QVariant firstValue(TFDM &fdm, const QString &sql)
 {
     TFDM::compsql(fdm.WorkQuery, sql);
@@ -93,6 +104,9 @@ private slots:
     void refreshActsWithoutQuestions();
     void enterKey_data();
     void enterKey();
+    void placeholderGridsAreReadOnly_data();
+    void placeholderGridsAreReadOnly();
+    void farmCardIsSavedInItsSettlement();
 
 private:
     // The program as start-up leaves it (household book, refresh steps run),
@@ -599,6 +613,139 @@ void TestNavigation::enterKey()
         QCOMPARE(QApplication::focusWidget(), start);
     else
         QVERIFY(QApplication::focusWidget() != start && QApplication::focusWidget()->window() == form.get());
+}
+
+void TestNavigation::placeholderGridsAreReadOnly_data()
+{
+    QTest::addColumn<bool>("farmBook");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("subPage");
+    QTest::addColumn<QString>("dataset");
+    QTest::addColumn<QStringList>("firstCaptions");
+
+    const QString actual = u"Дата актуализации"_s;
+    QTest::newRow("land") << false << int(Page::Land) << -1 << u"TZEM"_s
+                          << QStringList{u"Всего земли"_s, u"Всего земли: из нее вне пределов округа"_s,
+                                         u"под постройками"_s, u"под постройками: из нее вне пределов округа"_s,
+                                         u"под сельскохозяйствен ными угодьями"_s};
+    QTest::newRow("livestock") << false << int(Page::Livestock) << -1 << u"TZHIV"_s
+                               << QStringList{u"Скот крупный рогатый молочного стада, живой"_s,
+                                              u"коровы молочного стада"_s};
+    QTest::newRow("machinery") << false << int(Page::Machinery) << 0 << u"TTeh"_s
+                               << QStringList{u"Вид техники"_s, u"Количество"_s, actual};
+    QTest::newRow("equipment") << false << int(Page::Machinery) << 1 << u"TObor"_s
+                               << QStringList{u"Наименование оборудования"_s, u"Количество"_s, actual};
+    QTest::newRow("crop buildings") << false << int(Page::Buildings) << 0 << u"tPostrRast"_s
+                                    << QStringList{u"Вид постройки"_s, u"Количество"_s, u"Вместимость(Тонн)"_s,
+                                                   actual};
+    QTest::newRow("livestock buildings") << false << int(Page::Buildings) << 1 << u"TPostrZhiv"_s
+                                         << QStringList{u"Вид постройки"_s, u"Количество"_s,
+                                                        u"Число скотомест"_s, actual};
+    QTest::newRow("greenhouses") << false << int(Page::Buildings) << 3 << u"TTepl"_s
+                                 << QStringList{u"Овощей: Кол-во(единиц)"_s, u"Овощей: Вместимость"_s};
+    QTest::newRow("trade") << false << int(Page::Trade) << -1 << u"TVTT"_s
+                           << QStringList{u"Виды торговых точек"_s, u"Количество"_s,
+                                          u"Торговая площадь (кв.м.)"_s};
+    QTest::newRow("purchase") << false << int(Page::Purchase) << -1 << u"TZakup"_s
+                              << QStringList{u"Наим.закупочных объединений"_s, u"Зерно"_s};
+    QTest::newRow("additional") << false << int(Page::Additional) << -1 << u"tDopol"_s
+                                << QStringList{u"Поле1"_s, u"Поле2"_s, actual};
+    QTest::newRow("farm card") << true << int(Page::FarmCard) << -1 << u"TKFHCatal"_s
+                               << QStringList{u"Фамилия, имя, отчество главы крестьянского(фермерского) хозяйства"_s,
+                                              u"Наименование крестьянского или фермерского хозяйства"_s,
+                                              u"БИН"_s, u"ИИН"_s};
+    QTest::newRow("farm composition") << true << int(Page::FarmComposition) << -1 << u"TSostav"_s
+                                      << QStringList{u"Занято в с/хпроизводстве членов крестьянского (фермерского)"
+                                                     " хозяйства - всего, человек"_s,
+                                                     u"     из них женщины"_s};
+    QTest::newRow("farm money") << true << int(Page::FarmMoney) << -1 << u"TMoney"_s
+                                << QStringList{u"Кадастровая (оценочная) стоимость земельного участка"_s};
+    QTest::newRow("machinery sheds") << true << int(Page::Buildings) << 4 << u"TPostrTeh"_s
+                                     << QStringList{u"Вид помещения"_s, u"Единиц"_s, u"площадь, кв.м."_s, actual};
+}
+
+void TestNavigation::placeholderGridsAreReadOnly()
+{
+    QFETCH(bool, farmBook);
+    QFETCH(int, page);
+    QFETCH(int, subPage);
+    QFETCH(QString, dataset);
+    QFETCH(QStringList, firstCaptions);
+
+    // A card of the book with a row in the section; any farm for the farm card.
+    const SectionInfo *section = SectionRegistry::byDataset(dataset);
+    const QString cards = farmBook ? u"KFH_CATAL"_s : u"KPU_CATAL"_s;
+    QSqlQuery found = TestSql::run(
+        m_tdb->db(), section ? u"select first 1 c.ID, c.KATO_ID from %1 c join %2 t on t.%3 = c.ID order by c.ID"_s
+                                   .arg(cards, section->table, section->linkColumn)
+                             : u"select first 1 ID, KATO_ID from KFH_CATAL order by ID"_s);
+    QVERIFY(found.next());
+    const int card = found.value(0).toInt();
+    const int settlement = found.value(1).toInt();
+    found = QSqlQuery();
+    auto form = startShown(0, settlement);
+    if (farmBook)
+        form->actions().AKfh->trigger();
+    QVERIFY((farmBook ? form->fdm().TKFHCatal : form->fdm().TKPUCatal).locate(u"ID"_s, card));
+    Dataset &data = section ? form->fdm().section(dataset) : form->fdm().TKFHCatal;
+    QVERIFY(!data.isEmpty());
+    m_port->clearRecord();
+
+    QTableView *view = gridOf(form->pages(), Page(page), subPage);
+    QVERIFY(view);
+    QAbstractItemModel *model = view->model();
+    QStringList captions;
+    for (int c = 0; c < model->columnCount(); ++c)
+        captions << model->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(captions.mid(0, firstCaptions.size()), firstCaptions);
+    for (const QString &caption : captions)
+        QVERIFY2(!data.hasField(caption), qPrintable(caption)); // captions, never column names
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QModelIndex cell = model->index(0, c);
+        QVERIFY(!(model->flags(cell) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)));
+        QVERIFY(!model->setData(cell, u"1"_s));
+    }
+    if (dataset == u"tPostrRast"_s) { // the kind by its name
+        const QString name = firstValue(form->fdm(), u"select NAME_RUS from SPR_POSTR_RAST where ID = %1"_s.arg(
+                                                         data.valueAt(0, u"SPR_POSTR_RAST_ID"_s).toInt()))
+                                 .toString();
+        QVERIFY(!name.isEmpty());
+        QCOMPARE(model->index(0, 0).data().toString(), name);
+    }
+
+    // The user's way in: a cell chosen and typed into.
+    view->setCurrentIndex(model->index(0, 0));
+    QTest::keyClick(view, Qt::Key_F2);
+    QTest::keyClicks(view, u"9"_s);
+    QVERIFY(!data.isEditing());
+    QVERIFY(view->findChildren<QLineEdit *>().isEmpty());
+    QVERIFY(m_port->messages().isEmpty());
+}
+
+void TestNavigation::farmCardIsSavedInItsSettlement()
+{
+    const int settlement = settlementOf(ids(ActiveWithSections).value(0));
+    auto form = startForm(0, settlement);
+    form->actions().AKfh->trigger();
+    Dataset &farms = form->fdm().TKFHCatal;
+    const int before = farms.recordCount();
+    m_port->clearRecord();
+
+    form->actions().AInsert->trigger(); // "Добавить" of the farm book
+    QCOMPARE(farms.state(), DatasetState::Insert);
+    QVERIFY(!guarded(form->port(), [&] { farms.post(); })); // nothing typed: refused
+    QCOMPARE(m_port->texts(), QStringList{catalog(u"a70"_s)});
+    QVERIFY(farms.isEditing());
+
+    farms.setValue(u"IIN"_s, u"123456789012"_s);
+    farms.setValue(u"FIO"_s, u"ТЕСТОВ ТЕСТ"_s);
+    QVERIFY(guarded(form->port(), [&] { farms.post(); }));
+    QCOMPARE(m_port->texts().size(), 1);
+    QCOMPARE(firstValue(form->fdm(), u"select KATO_ID from KFH_CATAL where IIN = '123456789012'"_s).toInt(),
+             settlement);
+    farms.refresh();
+    QCOMPARE(farms.recordCount(), before + 1); // in the list of its settlement
+    QVERIFY(farms.locate(u"IIN"_s, u"123456789012"_s));
 }
 
 QTEST_MAIN(TestNavigation)

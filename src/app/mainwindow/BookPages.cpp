@@ -1,5 +1,6 @@
 #include "app/mainwindow/BookPages.h"
 
+#include "app/mainwindow/SectionGridColumns.h"
 #include "app/services/AppException.h"
 #include "app/services/Catalog.h"
 #include "books/household/HouseholdCardPage.h"
@@ -15,6 +16,7 @@ using namespace Qt::StringLiterals;
 
 BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, PromptPort &port, QWidget *parent)
     : QTabWidget(parent)
+    , m_fdm(fdm)
     , m_port(port)
 {
     addPage(HouseholdCard, new HouseholdCardPage(fdm, household, port, this), tr("Карточка"));
@@ -45,7 +47,8 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, PromptPort &port, QW
 QWidget *BookPages::grid(Dataset &dataset)
 {
     auto *view = new QTableView(this);
-    DatasetTableModel *model = DatasetTableModel::allFields(dataset, view);
+    auto *model = new DatasetTableModel(dataset, SectionGridColumns::of(dataset.name(), m_fdm), view);
+    model->setReadOnly(true);
     model->setErrorHandler([this](const std::exception &e) { AppExceptionHandler(m_port).AppException(e); });
     model->attach(view);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);

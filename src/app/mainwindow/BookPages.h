@@ -48,10 +48,13 @@ public:
     QTabWidget *buildingsTabs() const { return m_buildings; }
 
 private:
+    // A section (or the farm card) whose form is not built yet: read-only,
+    // its shown fields under their captions.
     QWidget *grid(Dataset &dataset);
     QTabWidget *subPages(const QList<std::pair<QString, Dataset *>> &pages);
     void addPage(Page page, QWidget *widget, const QString &caption);
 
+    TFDM &m_fdm;
     PromptPort &m_port;
     QHash<Page, QWidget *> m_pages;
     QTabWidget *m_buildings = nullptr;

@@ -17,6 +17,7 @@
 #include "app/mainwindow/TFselkato.h"
 #include "app/mainwindow/TfrmLogs.h"
 #include "books/SectionLink.h"
+#include "books/farm/FarmCardSave.h"
 #include "books/household/HouseholdCard.h"
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/Housing.h"
@@ -88,6 +89,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
 
     m_household->install();
     installCardDeletion(*m_fdm, m_port);
+    installFarmCardSave(*m_fdm, m_context, m_port);
     SectionLink::installDefaults(*m_fdm, m_port, [this] { return m_book; });
     auto *housing = new Housing(*m_fdm, *m_household, m_port, this);
     housing->install(); // in place of the housing section's default save
