@@ -165,6 +165,8 @@ public:
     QVariant oldValue(const QString &field) const; // as read; invalid for a new row
     // Only while editing ("Dataset not in edit or insert mode" otherwise).
     // Converts text, numbers and dates to the field's type; runs onFieldChange.
+    // A value the column cannot hold throws FieldValueError and leaves the
+    // field as it was.
     void setValue(const QString &field, const QVariant &value);
     void clearValue(const QString &field) { setValue(field, QVariant()); }
 
