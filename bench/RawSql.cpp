@@ -9,11 +9,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <ibase.h>
+
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +78,75 @@ double isqlRun(const QString &isql, const QString &database, const QString &scri
         return -1;
     }
     return ms;
+}
+
+QString engineText(const ISC_STATUS *status)
+{
+    QString text;
+    char line[512];
+    const ISC_STATUS *next = status;
+    while (fb_interpret(line, sizeof line, &next))
+        text += (text.isEmpty() ? u""_s : u" - "_s) + QString::fromLocal8Bit(line);
+    return text;
+}
+
+// One statement on the client library: prepared with its columns described,
+// a buffer of the engine's own layout for each column, every row fetched.
+// Returns false with *error set.
+bool fetchAll(isc_db_handle &database, isc_tr_handle &transaction, const QString &sql, QString *error)
+{
+    ISC_STATUS_ARRAY status;
+    isc_stmt_handle statement = 0;
+    auto failed = [&] {
+        *error = engineText(status);
+        ISC_STATUS_ARRAY ignored;
+        if (statement)
+            isc_dsql_free_statement(ignored, &statement, DSQL_drop);
+        return false;
+    };
+    if (isc_dsql_allocate_statement(status, &database, &statement))
+        return failed();
+    short capacity = 512; // the widest section has over 300 columns
+    std::unique_ptr<char[]> descriptor(new char[XSQLDA_LENGTH(capacity)]);
+    auto *sqlda = reinterpret_cast<XSQLDA *>(descriptor.get());
+    sqlda->version = SQLDA_VERSION1;
+    sqlda->sqln = capacity;
+    const QByteArray text = sql.toUtf8();
+    if (isc_dsql_prepare(status, &transaction, &statement, 0, text.constData(), SQL_DIALECT_V6, sqlda))
+        return failed();
+    if (sqlda->sqld > sqlda->sqln) {
+        *error = u"more than %1 columns"_s.arg(capacity);
+        return failed();
+    }
+    // Every column on an 8-byte boundary, as the engine writes doubles and
+    // 64-bit integers there.
+    std::vector<qint64> storage;
+    std::vector<qsizetype> offsets;
+    qsizetype words = 0;
+    for (int i = 0; i < sqlda->sqld; ++i) {
+        const XSQLVAR &v = sqlda->sqlvar[i];
+        const qsizetype bytes = v.sqllen + ((v.sqltype & ~1) == SQL_VARYING ? 2 : 0);
+        offsets.push_back(words);
+        words += (bytes + 7) / 8;
+    }
+    storage.resize(size_t(words) + 1);
+    std::vector<short> nulls(size_t(sqlda->sqld) + 1);
+    for (int i = 0; i < sqlda->sqld; ++i) {
+        sqlda->sqlvar[i].sqldata = reinterpret_cast<char *>(storage.data() + offsets[size_t(i)]);
+        sqlda->sqlvar[i].sqlind = &nulls[size_t(i)];
+    }
+    if (isc_dsql_execute(status, &transaction, &statement, SQL_DIALECT_V6, nullptr))
+        return failed();
+    if (sqlda->sqld > 0) {
+        ISC_STATUS fetched = 0;
+        while ((fetched = isc_dsql_fetch(status, &statement, SQL_DIALECT_V6, sqlda)) == 0) {
+        }
+        if (fetched != 100)
+            return failed();
+    }
+    if (isc_dsql_free_statement(status, &statement, DSQL_drop))
+        return failed();
+    return true;
 }
 
 bool writeScript(const QString &path, const QStringList &statements)
@@ -171,6 +245,35 @@ double runWithDriver(QSqlDatabase db, const QStringList &statements, QString *er
     }
     if (together)
         db.commit();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double runWithClientLibrary(QSqlDatabase db, const QStringList &statements, QString *error)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.metaType() != QMetaType::fromType<isc_db_handle>()) {
+        *error = u"the connection gives no handle of the client library"_s;
+        return -1;
+    }
+    isc_db_handle database = *static_cast<const isc_db_handle *>(handle.constData());
+    ISC_STATUS_ARRAY status;
+    isc_tr_handle transaction = 0;
+    QElapsedTimer timer;
+    timer.start();
+    if (isc_start_transaction(status, &transaction, 1, &database, 0, nullptr)) {
+        *error = engineText(status);
+        return -1;
+    }
+    for (const QString &sql : statements) {
+        if (!fetchAll(database, transaction, sql, error)) {
+            isc_rollback_transaction(status, &transaction);
+            return -1;
+        }
+    }
+    if (isc_commit_transaction(status, &transaction)) {
+        *error = engineText(status);
+        return -1;
+    }
     return double(timer.nsecsElapsed()) / 1e6;
 }
 

@@ -46,6 +46,13 @@ QString withLiterals(const Dataset &dataset);
 // every value; returns the milliseconds taken, or -1 with *error set.
 double runWithDriver(QSqlDatabase db, const QStringList &statements, QString *error);
 
+// Runs the statements through the client library itself on the connection of
+// `db`, in one transaction of its own: prepare, execute and fetch every row
+// into the engine's own buffers, nothing converted. What the engine costs
+// for these rows, with no driver and no formatting. Milliseconds, or -1 with
+// *error set.
+double runWithClientLibrary(QSqlDatabase db, const QStringList &statements, QString *error);
+
 // Runs `groups` (each one measured unit: a list load, a card switch) through
 // isql-fb on `database`, which no connection of this process may hold, and
 // returns the milliseconds of one unit for each of `repeats` runs: the time of

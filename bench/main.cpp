@@ -9,7 +9,7 @@
 // of the book lists of the largest settlement (ChangeKato), the card switch,
 // the save of a member row and of a housing row, peak resident memory, and
 // the same SQL of the list load and the card switch run by the Qt driver
-// alone and by isql-fb.
+// alone, by the client library alone and by isql-fb.
 
 #include "BenchProgram.h"
 #include "Figures.h"
@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -32,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +72,26 @@ QList<QStringList> repeated(const QList<QStringList> &statements, int times)
         all << statements;
     return all;
 }
+
+// Counts the paint events any widget gets while it lives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_count = 0;
+};
 
 struct Options
 {
@@ -113,7 +135,7 @@ private:
     void inProcess();
     void changeKato(TFDM &fdm, StatementRecorder &recorder);
     void cardSwitch(TFDM &fdm, StatementRecorder &recorder);
-    void withDriver(TFDM &fdm);
+    void withoutOurLayer(TFDM &fdm);
     void saves(TFDM &fdm, BenchPort &port);
     void saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QString &section, const QString &field);
     void withIsql();
@@ -217,7 +239,7 @@ void Bench::inProcess()
             m_report.addFailure(u"card switch"_s, QString::fromUtf8(e.what()));
         }
     }
-    withDriver(fdm);
+    withoutOurLayer(fdm);
     if (!port.messages().isEmpty()) {
         m_report.addNote(u"boxes shown during the list loads and card switches: %1, e.g. \"%2\""_s
                              .arg(port.messages().size())
@@ -267,7 +289,10 @@ void Bench::cardSwitch(TFDM &fdm, StatementRecorder &recorder)
         m_switchSql << recorder.stop();
         QCoreApplication::processEvents();
     }
-    QList<double> ms, paint;
+    // What the user waits for: the switch and the repaint of what it changed
+    // (the posted updates are painted when the events are processed).
+    PaintCounter paints;
+    QList<double> ms, handling;
     qint64 written = 0;
     for (int pass = 0; pass < 3; ++pass) {
         for (int row : m_rows) {
@@ -275,42 +300,50 @@ void Bench::cardSwitch(TFDM &fdm, StatementRecorder &recorder)
             QElapsedTimer t;
             t.start();
             list.moveTo(row);
+            handling << msSince(t);
+            QCoreApplication::processEvents();
             ms << msSince(t);
             written += bytesWritten() - before;
-            t.restart();
-            QCoreApplication::processEvents();
-            paint << msSince(t);
         }
     }
-    m_report.add(u"card switch"_s, ms, u"ms"_s);
-    m_report.addNote(u"%1 cards, 3 passes; %2 statements and %3 kB written a switch"_s.arg(m_rows.size())
+    m_report.add(u"card switch up to the repaint"_s, ms, u"ms"_s);
+    m_report.addNote(u"%1 cards, 3 passes; %2 statements, %3 kB written and %4 widgets painted a switch"_s
+                         .arg(m_rows.size())
                          .arg(m_switchSql.isEmpty() ? 0 : m_switchSql.first().size())
-                         .arg(written / 1024 / qMax(1, int(ms.size()))));
-    m_report.add(u"  repaint after it (offscreen)"_s, paint, u"ms"_s);
+                         .arg(written / 1024 / qMax(1, int(ms.size())))
+                         .arg(paints.count() / qMax(1, int(ms.size()))));
+    m_report.add(u"  of it before the repaint"_s, handling, u"ms"_s);
     m_switchMs = summarize(ms).median;
 }
 
-void Bench::withDriver(TFDM &fdm)
+void Bench::withoutOurLayer(TFDM &fdm)
 {
     const QSqlDatabase db = fdm.session().database();
-    auto measure = [&](const QString &what, const QList<QStringList> &units, double ours) {
+    using Runner = double (*)(QSqlDatabase, const QStringList &, QString *);
+    auto measure = [&](const QString &what, const QString &by, Runner runner, const QList<QStringList> &units,
+                       double ours) {
         if (units.isEmpty())
             return;
         QList<double> ms;
         QString error;
         for (const QStringList &statements : units) {
-            const double t = runWithDriver(db, statements, &error);
+            const double t = runner(db, statements, &error);
             if (t < 0) {
-                m_report.addFailure(what + u" SQL, Qt driver alone"_s, error);
+                m_report.addFailure(what + u" SQL, "_s + by, error);
                 return;
             }
             ms << t;
         }
-        m_report.add(what + u" SQL, Qt driver alone"_s, ms, u"ms"_s);
-        ratio(what + u" / Qt driver alone"_s, ours, summarize(ms).median);
+        m_report.add(what + u" SQL, "_s + by, ms, u"ms"_s);
+        ratio(what + u" / "_s + by, ours, summarize(ms).median);
     };
-    measure(u"ChangeKato"_s, repeated({m_katoSql}, m_o.runs), m_katoMs);
-    measure(u"card switch"_s, repeated(m_switchSql, 3), m_switchMs);
+    for (const auto &[by, runner] : {std::pair<QString, Runner>{u"client library alone"_s, &runWithClientLibrary},
+                                     std::pair<QString, Runner>{u"Qt driver alone"_s, &runWithDriver}}) {
+        measure(u"ChangeKato"_s, by, runner, repeated({m_katoSql}, m_o.runs), m_katoMs);
+        measure(u"card switch"_s, by, runner, repeated(m_switchSql, 3), m_switchMs);
+    }
+    m_report.addNote(u"client library alone: the same statements prepared, executed and every row fetched"
+                     " into the engine's buffers, nothing converted; the engine's own time for these rows"_s);
 }
 
 void Bench::saves(TFDM &fdm, BenchPort &port)
