@@ -7,6 +7,8 @@
 #include "demo/DemoRandom.h"
 #include "demo/DemoTables.h"
 
+#include "db/IndexStatistics.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -139,6 +141,9 @@ void fill(QSqlDatabase &db, const DemoOptions &options)
     DemoFarms farms(settlementIds, referenceDate(), identity, farmRandom);
     writeCards(db, options.households, options.cardsPerTransaction, households);
     writeCards(db, options.farms, options.cardsPerTransaction, farms);
+    // The indexes were made on empty tables: without this the optimizer
+    // plans every list and section read blind.
+    inTransaction(db, [&](DemoWriter &) { IndexStatistics::recompute(db); });
 }
 
 } // namespace DemoOkrug

@@ -131,6 +131,8 @@ void TestRuvoAdmin::createThenDemo()
 
     // ruvo-admin has exited, so this process may open the file.
     QString version;
+    QStringList blind; // indexes of filled tables the optimizer knows nothing of
+    QStringList known;
     {
         QString error;
         QSqlDatabase db = Connection::open(QStringLiteral("check"), path, &error);
@@ -138,9 +140,27 @@ void TestRuvoAdmin::createThenDemo()
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("SELECT BVERSION FROM VER")) && q.next());
         version = q.value(0).toString();
+
+        // The indexes were made on empty tables; the demo computes their
+        // statistics again once the rows are in.
+        QVERIFY(q.exec(QStringLiteral(
+            "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), i.RDB$STATISTICS FROM RDB$INDICES i"
+            " JOIN RDB$RELATIONS r ON r.RDB$RELATION_NAME = i.RDB$RELATION_NAME"
+            " WHERE COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(r.RDB$SYSTEM_FLAG, 0) = 0")));
+        while (q.next()) {
+            QSqlQuery rows(db);
+            QVERIFY(rows.exec(QStringLiteral("SELECT COUNT(*) FROM ") + q.value(1).toString()) && rows.next());
+            if (rows.value(0).toInt() == 0)
+                continue;
+            (q.value(2).toDouble() > 0 ? known : blind) << q.value(0).toString();
+        }
     }
     Connection::close(QStringLiteral("check"));
     QCOMPARE(version, QStringLiteral("3.21"));
+    QCOMPARE(blind, QStringList());
+    for (const char *index : {"IX_KPU_CATAL_KATO_LS", "IX_KFH_CATAL_KATO_FIO", "IX_ZEM_CATAL", "PK_KPU_CATAL",
+                              "FK_KPU_SRN_1"})
+        QVERIFY2(known.contains(QLatin1String(index)), index);
 }
 
 QTEST_GUILESS_MAIN(TestRuvoAdmin)
