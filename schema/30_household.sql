@@ -21,7 +21,15 @@ CREATE TABLE KPU_CATAL (
     DATE_ACTUAL   TIMESTAMP,
     CONSTRAINT PK_KPU_CATAL PRIMARY KEY (ID)
 );
-CREATE INDEX IX_KPU_CATAL_KATO_LS ON KPU_CATAL (KATO_ID, LS);
+-- The household list of a settlement in its two orders ("order by ls" and
+-- "order by kato_id, street, house, flat"): the engine walks these indexes
+-- instead of sorting the settlement's whole rows in its sort files. Both
+-- serve the settlement filter too, and the optimizer gives the filter to the
+-- index it estimates smaller, which then wins over walking the other one; so
+-- each carries the other's columns after its own and both have the same
+-- width, and each order walks its own index.
+CREATE INDEX IX_KPU_CATAL_KATO_LS ON KPU_CATAL (KATO_ID, LS, STREET, HOUSE, FLAT);
+CREATE INDEX IX_KPU_CATAL_ADDRESS ON KPU_CATAL (KATO_ID, STREET, HOUSE, FLAT, LS);
 
 CREATE TABLE KPU_SRN (
     ID            INTEGER NOT NULL,
@@ -58,6 +66,10 @@ CREATE TABLE KPU_SRN (
     CONSTRAINT FK_KPU_SRN_1 FOREIGN KEY (ID_KPU_CATAL) REFERENCES KPU_CATAL (ID)
 );
 CREATE INDEX IX_KPU_SRN_IIN ON KPU_SRN (IIN);
+-- A section is read per card in ID order ("where link = :ID order by id"):
+-- with (link, ID) the engine reads that card's entries in order instead of
+-- walking the whole primary-key index. Every section table has one.
+CREATE INDEX IX_KPU_SRN_CATAL ON KPU_SRN (ID_KPU_CATAL, ID);
 
 -- temporary residents
 CREATE TABLE KPU_SRN2 (
@@ -82,7 +94,7 @@ CREATE TABLE KPU_SRN2 (
     OTMETKA        VARCHAR(500),
     CONSTRAINT PK_KPU_SRN2 PRIMARY KEY (ID)
 );
-CREATE INDEX IX_KPU_SRN2_CATAL ON KPU_SRN2 (ID_KPU_CATAL);
+CREATE INDEX IX_KPU_SRN2_CATAL ON KPU_SRN2 (ID_KPU_CATAL, ID);
 
 -- housing conditions; amenity flags BL_* are 0/1 (INTEGER, as the forms bind them)
 CREATE TABLE KPU_RZHF (
@@ -131,7 +143,7 @@ CREATE TABLE KPU_RZHF (
     DATE_ACTUAL           TIMESTAMP,
     CONSTRAINT PK_KPU_RZHF PRIMARY KEY (ID)
 );
-CREATE INDEX IX_KPU_RZHF_CATAL ON KPU_RZHF (ID_KPU_CATAL);
+CREATE INDEX IX_KPU_RZHF_CATAL ON KPU_RZHF (ID_KPU_CATAL, ID);
 CREATE INDEX IX_KPU_RZHF_IKD ON KPU_RZHF (IKD);
 
 -- trade premises
@@ -143,7 +155,7 @@ CREATE TABLE KPU_VTT (
     TORG_SQ       NUMERIC(18,2),
     CONSTRAINT PK_KPU_VTT PRIMARY KEY (ID)
 );
-CREATE INDEX IX_KPU_VTT_CATAL ON KPU_VTT (ID_KPU_CATAL);
+CREATE INDEX IX_KPU_VTT_CATAL ON KPU_VTT (ID_KPU_CATAL, ID);
 
 -- purchase centres (both books: ID_KPU_CATAL holds a household or a farm ID)
 CREATE TABLE KPU_ZAKUP (
@@ -162,7 +174,7 @@ CREATE TABLE KPU_ZAKUP (
     ACTUAL_DATE   TIMESTAMP,
     CONSTRAINT PK_KPU_ZAKUP PRIMARY KEY (ID)
 );
-CREATE INDEX IX_KPU_ZAKUP_CATAL ON KPU_ZAKUP (ID_KPU_CATAL);
+CREATE INDEX IX_KPU_ZAKUP_CATAL ON KPU_ZAKUP (ID_KPU_CATAL, ID);
 
 -- additional information (both books)
 CREATE TABLE KPU_DOPOL (
@@ -173,4 +185,4 @@ CREATE TABLE KPU_DOPOL (
     DATE_ACTUAL   TIMESTAMP,
     CONSTRAINT PK_KPU_DOPOL PRIMARY KEY (ID)
 );
-CREATE INDEX IX_KPU_DOPOL_CATAL ON KPU_DOPOL (ID_KPU_CATAL);
+CREATE INDEX IX_KPU_DOPOL_CATAL ON KPU_DOPOL (ID_KPU_CATAL, ID);

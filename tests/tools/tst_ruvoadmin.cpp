@@ -158,8 +158,8 @@ void TestRuvoAdmin::createThenDemo()
     Connection::close(QStringLiteral("check"));
     QCOMPARE(version, QStringLiteral("3.21"));
     QCOMPARE(blind, QStringList());
-    for (const char *index : {"IX_KPU_CATAL_KATO_LS", "IX_KFH_CATAL_KATO_FIO", "IX_ZEM_CATAL", "PK_KPU_CATAL",
-                              "FK_KPU_SRN_1"})
+    for (const char *index : {"IX_KPU_CATAL_KATO_LS", "IX_KPU_CATAL_ADDRESS", "IX_KFH_CATAL_KATO_FIO",
+                              "IX_ZEM_CATAL", "IX_KPU_SRN_CATAL", "PK_KPU_CATAL", "FK_KPU_SRN_1"})
         QVERIFY2(known.contains(QLatin1String(index)), index);
 }
 
