@@ -30,8 +30,10 @@ TFDM::TFDM(WorkContext &context, QObject *parent)
         " IS_DELETED = :IS_DELETED, KATO_ID = :KATO_ID, LS = :LS, LSKN = :LSKN, PHONE = :PHONE, STREET = :STREET,"
         " AR = :AR, AP = :AP, EMAIL = :EMAIL where ID = :OLD_ID"_s,
         u"delete from KPU_CATAL where ID = :OLD_ID"_s,
-        u"select ID, LS, STREET, HOUSE, FLAT, IKD, LSKN, KATO_ID, PHONE, IS_DELETED, DATE_DELETED, AR, AP, EMAIL"
-        " from KPU_CATAL where ID = :ID"_s});
+        // DATE_ACTUAL too: a save that keeps the card's place in the list
+        // shows the row as the refresh left it, with the database's new date.
+        u"select ID, LS, STREET, HOUSE, FLAT, IKD, LSKN, KATO_ID, PHONE, IS_DELETED, DATE_DELETED, AR, AP, EMAIL,"
+        " DATE_ACTUAL from KPU_CATAL where ID = :ID"_s});
     TKFHCatal.setSelectSql(u"select * from KFH_CATAL where kato_id=:KID order by kato_id,fio"_s);
     TKFHCatal.setStatements(StatementSet{
         u"insert into KFH_CATAL (ADDRESS_MAN, ADDRESS_PRIM, ADDRESS_SEC, BIN, DATE_DELETED, FIO, IIN, IS_DELETED,"

@@ -35,6 +35,8 @@ private slots:
     void deletionTakesTheSectionsAlong();
     void saveReturnsToTheFirstOfEqualAccountNumbers();
     void saveMovesTheListOnceToItsCard();
+    void saveRereadsTheListOnlyWhenTheCardMayMove_data();
+    void saveRereadsTheListOnlyWhenTheCardMayMove();
     void sectionOfAnUnsavedCardIsRefused();
     void headOfHouseholdIsALivingHead();
     void editsTakeNoMoreThanTheirColumn_data();
@@ -238,7 +240,7 @@ void TestHouseholdCard::saveMovesTheListOnceToItsCard()
     int shown = 0;
     connect(&m_book->card(), &HouseholdCard::cardShown, this, [&] { ++shown; });
     list().edit();
-    list().setValue(u"PHONE"_s, u"87001234567"_s);
+    list().setValue(u"STREET"_s, u"ЯЯЯ"_s); // a new place in the list (still the last): the list is reread
     list().post();
     QCOMPARE(list().value(u"LS"_s).toString(), ls);
     // Closed, opened on its first card, then straight to the saved one: no
@@ -246,6 +248,51 @@ void TestHouseholdCard::saveMovesTheListOnceToItsCard()
     QCOMPARE(moves.count(), 3);
     QCOMPARE(moves.last().first().toInt(), list().recNo());
     QCOMPARE(shown, 1);
+}
+
+void TestHouseholdCard::saveRereadsTheListOnlyWhenTheCardMayMove_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("resets"); // of the list view: a reread closes and opens the list
+    QTest::newRow("phone, place kept") << u"PHONE"_s << u"87001234567"_s << 0;
+    QTest::newRow("flat of a one-flat house, unchanged") << u"FLAT"_s << QString() << 0;
+    QTest::newRow("street") << u"STREET"_s << u"AAA"_s << 2;
+    QTest::newRow("flat") << u"FLAT"_s << u"999"_s << 2;
+    QTest::newRow("account number") << u"LS"_s << u"100000001"_s << 2;
+}
+
+// Whether reread or kept, the list holds what the database gives for it: the
+// settlement's cards in the list's order, the saved one with the date of
+// actuality the database gave it.
+void TestHouseholdCard::saveRereadsTheListOnlyWhenTheCardMayMove()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(int, resets);
+    QVERIFY(list().locate(u"ID"_s, list().valueAt(list().recordCount() - 1, u"ID"_s)));
+    const int id = list().value(u"ID"_s).toInt();
+    if (value.isNull())
+        value = list().value(field).toString();
+    QSignalSpy reset(&list(), &Dataset::reset);
+    int shown = 0;
+    connect(&m_book->card(), &HouseholdCard::cardShown, this, [&] { ++shown; });
+
+    list().edit();
+    list().setValue(field, value);
+    list().post();
+
+    QCOMPARE(reset.count(), resets);
+    QCOMPARE(shown, 1);
+    QCOMPARE(list().value(u"ID"_s).toInt(), id);
+    QCOMPARE(list().value(field).toString(), value);
+    QStringList listed;
+    for (int row = 0; row < list().recordCount(); ++row)
+        listed << list().valueAt(row, u"ID"_s).toString();
+    QCOMPARE(listed, column(db(), QString(list().selectSql()).replace(u":KID"_s, u"?"_s),
+                            {m_book->context().SettlementId}));
+    QCOMPARE(list().value(u"DATE_ACTUAL"_s).toDateTime(),
+             scalar(db(), u"select DATE_ACTUAL from KPU_CATAL where ID = ?"_s, {id}).toDateTime());
 }
 
 void TestHouseholdCard::sectionOfAnUnsavedCardIsRefused()

@@ -27,6 +27,10 @@ void refuse(PromptPort &port, const QString &message)
     throw Abort{};
 }
 
+// The columns that place a card in the household list, in either order, and
+// put it in the settlement's list at all.
+const QStringList ListKeyColumns = {u"KATO_ID"_s, u"LS"_s, u"STREET"_s, u"HOUSE"_s, u"FLAT"_s};
+
 // The sections the household book reopens for a new card, in their order.
 const QStringList SectionsAfterHousing = {
     u"TTeh"_s, u"TObor"_s, u"tPostrRast"_s, u"TPostrZhiv"_s, u"TTepl"_s,
@@ -70,17 +74,28 @@ void HouseholdCard::beforePost(Dataset &card)
         card.setValue(u"DATE_DELETED"_s, QDate::currentDate());
     // A card belongs to the settlement it was last saved under.
     card.setValue(u"KATO_ID"_s, m_context.SettlementId);
+
+    // A stored card saved with its list columns as they were read keeps its
+    // place in the list, so the list need not be read again after the save.
+    m_listKeyKept = card.state() == DatasetState::Edit;
+    for (const QString &column : ListKeyColumns)
+        m_listKeyKept = m_listKeyKept && card.value(column) == card.oldValue(column);
 }
 
 // Back to the saved card: the list is reread and searched for its account
-// number (with two equal numbers, the first of them in list order).
+// number (with two equal numbers, the first of them in list order). When
+// the save kept the card's place, the rows held are what a reread would
+// give (the saved row was reread by its refresh statement), so only the
+// search runs: a reread of the largest settlement costs a third of a second.
 void HouseholdCard::afterPost(Dataset &card)
 {
     const QString ls = text(card, u"LS"_s);
     {
         Dataset::AfterScrollHold hold(card);
-        card.close();
-        card.open();
+        if (!m_listKeyKept) {
+            card.close();
+            card.open();
+        }
         // Found without stepping: every step would show its card in the list
         // and on the card page. No match ends on the last card, as a walk
         // through the list would.

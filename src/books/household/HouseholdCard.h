@@ -59,6 +59,7 @@ private:
     PromptPort &m_port;
     HouseholdCardState m_state;
     bool m_bookOpen = false;
+    bool m_listKeyKept = false; // the save being posted leaves the card's place in the list
 };
 
 // The deletion of a card of either book: the question before, the removal of
