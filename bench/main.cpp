@@ -33,7 +33,6 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -320,28 +319,37 @@ void Bench::withoutOurLayer(TFDM &fdm)
 {
     const QSqlDatabase db = fdm.session().database();
     using Runner = double (*)(QSqlDatabase, const QStringList &, QString *);
-    auto measure = [&](const QString &what, const QString &by, Runner runner, const QList<QStringList> &units,
-                       double ours) {
+    struct Way
+    {
+        QString by;
+        Runner runner;
+    };
+    const QList<Way> ways = {{u"client library alone"_s, &runWithClientLibrary},
+                             {u"Qt driver alone"_s, &runWithDriver}};
+    // Unit by unit, each way in turn, so neither gets the warmer caches or
+    // the quieter moments of the machine.
+    auto measure = [&](const QString &what, const QList<QStringList> &units, double ours) {
         if (units.isEmpty())
             return;
-        QList<double> ms;
-        QString error;
+        QList<QList<double>> ms(ways.size());
         for (const QStringList &statements : units) {
-            const double t = runner(db, statements, &error);
-            if (t < 0) {
-                m_report.addFailure(what + u" SQL, "_s + by, error);
-                return;
+            for (qsizetype w = 0; w < ways.size(); ++w) {
+                QString error;
+                const double t = ways[w].runner(db, statements, &error);
+                if (t < 0) {
+                    m_report.addFailure(what + u" SQL, "_s + ways[w].by, error);
+                    return;
+                }
+                ms[w] << t;
             }
-            ms << t;
         }
-        m_report.add(what + u" SQL, "_s + by, ms, u"ms"_s);
-        ratio(what + u" / "_s + by, ours, summarize(ms).median);
+        for (qsizetype w = 0; w < ways.size(); ++w) {
+            m_report.add(what + u" SQL, "_s + ways[w].by, ms[w], u"ms"_s);
+            ratio(what + u" / "_s + ways[w].by, ours, summarize(ms[w]).median);
+        }
     };
-    for (const auto &[by, runner] : {std::pair<QString, Runner>{u"client library alone"_s, &runWithClientLibrary},
-                                     std::pair<QString, Runner>{u"Qt driver alone"_s, &runWithDriver}}) {
-        measure(u"ChangeKato"_s, by, runner, repeated({m_katoSql}, m_o.runs), m_katoMs);
-        measure(u"card switch"_s, by, runner, repeated(m_switchSql, 3), m_switchMs);
-    }
+    measure(u"ChangeKato"_s, repeated({m_katoSql}, m_o.runs), m_katoMs);
+    measure(u"card switch"_s, repeated(m_switchSql, 3), m_switchMs);
     m_report.addNote(u"client library alone: the same statements prepared, executed and every row fetched"
                      " into the engine's buffers, nothing converted; the engine's own time for these rows"_s);
 }
