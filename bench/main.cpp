@@ -364,7 +364,7 @@ void Bench::saves(TFDM &fdm, BenchPort &port)
 // Each sample: on another card, the section's first row put into editing
 // with one value set to itself, then post() timed: the rules, the write, the
 // reread of the row, the commit and the reread of the section. Saves whose
-// rules also saved the household card (which rereads the household list)
+// rules also saved the household card (whose save may reread the list)
 // are shown on a line of their own. A save during which the rules showed a
 // box (a question, a refusal) is no plain save: it is counted apart and left
 // out of the figures.
@@ -374,8 +374,15 @@ void Bench::saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QStr
     Dataset &list = fdm.TKPUCatal;
     Dataset &section = fdm.section(sectionName);
     QList<double> ms, withCard;
-    int listReads = 0; // the card's save rereads the household list
-    const QMetaObject::Connection counting = QObject::connect(&list, &Dataset::reset, [&] { ++listReads; });
+    // The household card's saves, counted through its after-post handler
+    // (which rereads the list or not, as the save requires).
+    int cardSaves = 0;
+    const std::function<void(Dataset &)> cardAfterPost = list.afterPost;
+    list.afterPost = [&](Dataset &d) {
+        ++cardSaves;
+        if (cardAfterPost)
+            cardAfterPost(d);
+    };
     int apart = 0;
     QString example;
     const int count = list.recordCount();
@@ -389,13 +396,13 @@ void Bench::saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QStr
                 continue;
             section.edit();
             section.setValue(field, section.value(field));
-            listReads = 0;
+            cardSaves = 0;
             QElapsedTimer t;
             t.start();
             section.post();
             const double elapsed = msSince(t);
             if (port.messages().size() == shown) {
-                (listReads > 0 ? withCard : ms) << elapsed;
+                (cardSaves > 0 ? withCard : ms) << elapsed;
             } else {
                 ++apart;
                 example = port.lastMessage().text;
@@ -411,7 +418,7 @@ void Bench::saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QStr
         }
         QCoreApplication::processEvents();
     }
-    QObject::disconnect(counting);
+    list.afterPost = cardAfterPost;
     if (ms.isEmpty() && withCard.isEmpty())
         m_report.addFailure(what, example.isEmpty() ? u"no card with such a row"_s : example);
     if (!ms.isEmpty())
