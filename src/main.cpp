@@ -2,6 +2,7 @@
 #include "app/services/GuardedApplication.h"
 #include "app/services/QtPromptPort.h"
 #include "app/services/QtTranslation.h"
+#include "app/services/ShutdownSignals.h"
 #include "app/mainwindow/TForm1.h"
 
 #include <QTimer>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     GuardedApplication app(argc, argv);
     installQtTranslation(app);
+    ShutdownSignals shutdownSignals; // before the database is first opened
     QtPromptPort port;
     AppExceptionHandler handler(port);
     app.setErrorHandler([&](std::exception_ptr e) { handler.AppException(e); });
@@ -19,6 +21,7 @@ int main(int argc, char *argv[])
         return 0;
     port.setParentWidget(&form);
     QObject::connect(&form, &TForm1::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&shutdownSignals, &ShutdownSignals::received, &form, &TForm1::closeUnattended);
     form.show();
     // The first activation starts the work; a desktop without a window
     // manager may never activate the window, so it is also asked for here.

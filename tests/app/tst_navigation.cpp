@@ -3,11 +3,13 @@
 #include "app/mainwindow/BookPages.h"
 #include "app/services/Catalog.h"
 #include "app/mainwindow/PageGuards.h"
-#include "app/services/PeriodList.h"
 #include "app/mainwindow/TFSelPeriod.h"
 #include "app/mainwindow/TForm1.h"
 #include "books/SectionRegistry.h"
+#include "app/services/LogManager.h"
+#include "db/Connection.h"
 #include "db/TFDM.h"
+#include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
 #include "support/TestSql.h"
@@ -102,6 +104,12 @@ private slots:
     void pageGuards();
     void nextSavesMembersAndMoves();
     void refreshActsWithoutQuestions();
+    void refusedCardSaveShowsOneMessage_data();
+    void refusedCardSaveShowsOneMessage();
+    void closingAsksAboutUnsavedSections_data();
+    void closingAsksAboutUnsavedSections();
+    void closingWithAnEditedCard_data();
+    void closingWithAnEditedCard();
     void enterKey_data();
     void enterKey();
     void placeholderGridsAreReadOnly_data();
@@ -116,6 +124,8 @@ private:
     QList<int> ids(const QString &sql) const { return toInts(TestSql::column(m_tdb->db(), sql)); }
     int settlementOf(int cardId) const;
     static QList<int> toInts(const QStringList &texts);
+    // The log lines written while `form` closes; the window's close() result in `closed`.
+    static QStringList closeLogged(TForm1 &form, bool &closed);
 
     std::unique_ptr<TestDatabase> m_tdb;
     std::unique_ptr<ScriptedPromptPort> m_port;
@@ -149,32 +159,8 @@ int TestNavigation::settlementOf(int cardId) const
 
 std::unique_ptr<TForm1> TestNavigation::startForm(int periodIndex, int settlementId)
 {
-    const QString prefix = TestSql::scalar(m_tdb->db(), u"select KATO from KNIGA_PROPERTY"_s).toString().left(6);
-    QSqlQuery settlement = TestSql::run(m_tdb->db(), u"select KATO, NAME from KNIGA_KATO where ID = ?"_s, {settlementId});
-    settlement.next();
-    const QString kato = settlement.value(0).toString();
-    const QString name = settlement.value(1).toString();
-    settlement = QSqlQuery();
     m_tdb->close(); // the program has the database to itself
-
-    auto form = std::make_unique<TForm1>(*m_port, m_tdb->exeDir(), m_tdb->exeDir());
-    WorkContext &ctx = form->context();
-    ctx.FirstActivation = false;
-    ctx.PeriodIndex = periodIndex;
-    ctx.PeriodName = PeriodList::name(periodIndex);
-    ctx.PeriodHalf = PeriodList::half(periodIndex);
-    ctx.PeriodYear = PeriodList::yearOf(ctx.PeriodName);
-    ctx.SettlementId = settlementId;
-    ctx.SettlementKato = kato;
-    ctx.SettlementName = name;
-    TFDM &fdm = form->fdm();
-    fdm.connectDatabase(m_tdb->path());
-    fdm.TKnigaProperty.open();
-    fdm.RefreshKato(prefix);
-    fdm.ChangeKato(settlementId);
-    form->IsKPUClick();
-    form->FormActivate();
-    return form;
+    return startMainWindow(*m_port, m_tdb->exeDir(), periodIndex, settlementId);
 }
 
 std::unique_ptr<TForm1> TestNavigation::startShown(int periodIndex, int settlementId)
@@ -568,6 +554,163 @@ void TestNavigation::refreshActsWithoutQuestions()
     form->actions().ARefresh->trigger();
     QVERIFY(m_port->messages().isEmpty());
     QCOMPARE(form->fdm().TKPUCatal.value(u"ID"_s).toInt(), card);
+}
+
+QStringList TestNavigation::closeLogged(TForm1 &form, bool &closed)
+{
+    QStringList lines;
+    TLogManager::GetInstance().OnLogEvent = [&lines](const QString &line, TLogMsgType) { lines << line; };
+    closed = form.close();
+    TLogManager::GetInstance().OnLogEvent = nullptr;
+    return lines;
+}
+
+void TestNavigation::refusedCardSaveShowsOneMessage_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<Button>("answer");
+
+    // Yes: the guard's save shows the refusal, the action adds nothing.
+    QTest::newRow("Сохранить, Yes") << u"post"_s << Button::Yes;
+    QTest::newRow("Следующая, Yes") << u"next"_s << Button::Yes;
+    // No: the guard saves nothing; the action's own save shows the refusal.
+    QTest::newRow("Сохранить, No") << u"post"_s << Button::No;
+    QTest::newRow("Следующая, No") << u"next"_s << Button::No;
+}
+
+void TestNavigation::refusedCardSaveShowsOneMessage()
+{
+    QFETCH(QString, action);
+    QFETCH(Button, answer);
+
+    const int card = ids(ActiveWithSections).value(0);
+    auto form = startForm(0, settlementOf(card));
+    Dataset &list = form->fdm().TKPUCatal;
+    QVERIFY(list.locate(u"ID"_s, card));
+    QVERIFY(!list.eof());
+    list.edit();
+    list.setValue(u"LS"_s, QVariant()); // a required field: the save rule refuses
+
+    m_port->answer(answer);
+    (action == u"post"_s ? form->actions().APost : form->actions().ANext)->trigger();
+
+    QCOMPARE(m_port->texts(), (QStringList{PageGuards::questionText(u"a36"_s), catalog(u"a69"_s)}));
+    QCOMPARE(m_port->pendingAnswers(), 0);
+    QVERIFY(list.isEditing()); // the input kept, and the list did not move
+    QCOMPARE(list.value(u"ID"_s).toInt(), card);
+}
+
+void TestNavigation::closingAsksAboutUnsavedSections_data()
+{
+    QTest::addColumn<QStringList>("editing"); // datasets put in editing, in this order
+    QTest::addColumn<QList<Button>>("answers");
+    QTest::addColumn<QStringList>("keys");     // the questions' messages, in order
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QStringList>("stillEditing");
+
+    using B = Button;
+    const QStringList four = {u"TZHIV"_s, u"TZEM"_s, u"TSRN2"_s, u"TSRN"_s};
+    QTest::newRow("nothing unsaved") << QStringList{} << QList<B>{} << QStringList{} << true << QStringList{};
+    // All four asked in the order of the questions, the temporary residents
+    // too although the members were asked about: closing leaves nothing behind.
+    QTest::newRow("No to each discards and closes")
+        << four << QList<B>{B::No, B::No, B::No, B::No} << QStringList{u"a34"_s, u"a35"_s, u"a39"_s, u"a40"_s}
+        << true << QStringList{};
+    QTest::newRow("Yes saves and closes") << QStringList{u"TZEM"_s} << QList<B>{B::Yes} << QStringList{u"a39"_s}
+                                          << true << QStringList{};
+    QTest::newRow("Cancel keeps the window and stops the questions")
+        << four << QList<B>{B::No, B::Cancel} << QStringList{u"a34"_s, u"a35"_s} << false
+        << QStringList{u"TZHIV"_s, u"TZEM"_s, u"TSRN2"_s};
+}
+
+void TestNavigation::closingAsksAboutUnsavedSections()
+{
+    QFETCH(QStringList, editing);
+    QFETCH(QList<Button>, answers);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, closes);
+    QFETCH(QStringList, stillEditing);
+
+    const int card = ids(ActiveWithSections).value(0);
+    auto form = startShown(0, settlementOf(card));
+    TFDM &fdm = form->fdm();
+    QVERIFY(fdm.TKPUCatal.locate(u"ID"_s, card));
+    for (const QString &name : editing)
+        putInEditing(fdm.section(name));
+    for (Button answer : answers)
+        m_port->answer(answer);
+
+    bool closed = false;
+    const QStringList logged = closeLogged(*form, closed);
+
+    QStringList expected;
+    for (const QString &key : keys)
+        expected << PageGuards::questionText(key);
+    QCOMPARE(m_port->texts(), expected);
+    QCOMPARE(m_port->pendingAnswers(), 0);
+    QCOMPARE(closed, closes);
+    QCOMPARE(form->isVisible(), !closes);
+    QCOMPARE(fdm.isConnected(), !closes);
+    if (closes) {
+        QVERIFY(!logged.isEmpty()); // a save logs its own line before
+        QVERIFY2(logged.constLast().endsWith(u"[Info]: Пользователь  Приложение было закрыто! "_s),
+                 qPrintable(logged.join(u'\n')));
+    } else {
+        QVERIFY2(logged.isEmpty(), qPrintable(logged.join(u'\n')));
+        for (const QString &name : editing)
+            QVERIFY2(fdm.section(name).isEditing() == stillEditing.contains(name), qPrintable(name));
+    }
+}
+
+void TestNavigation::closingWithAnEditedCard_data()
+{
+    QTest::addColumn<Button>("answer");
+    QTest::addColumn<bool>("valid");   // false: LS cleared, the save rule refuses
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("stored"); // the typed phone reached the database
+
+    QTest::newRow("Yes saves, then closes") << Button::Yes << true << true << true;
+    QTest::newRow("No discards, then closes") << Button::No << true << true << false;
+    QTest::newRow("Yes refused keeps the window") << Button::Yes << false << false << false;
+}
+
+void TestNavigation::closingWithAnEditedCard()
+{
+    QFETCH(Button, answer);
+    QFETCH(bool, valid);
+    QFETCH(bool, closes);
+    QFETCH(bool, stored);
+
+    const QString phone = u"87770001122"_s;
+    const int card = ids(ActiveWithSections).value(0);
+    auto form = startShown(0, settlementOf(card));
+    Dataset &list = form->fdm().TKPUCatal;
+    QVERIFY(list.locate(u"ID"_s, card));
+    list.edit();
+    list.setValue(u"PHONE"_s, phone);
+    if (!valid)
+        list.setValue(u"LS"_s, QVariant());
+    m_port->answer(answer);
+
+    bool closed = false;
+    closeLogged(*form, closed);
+
+    QStringList expected{PageGuards::questionText(u"a36"_s)};
+    if (!valid)
+        expected << catalog(u"a69"_s);
+    QCOMPARE(m_port->texts(), expected);
+    QCOMPARE(closed, closes);
+    if (!closes) {
+        QVERIFY(list.isEditing());
+        QCOMPARE(list.value(u"PHONE"_s).toString(), phone);
+        form->fdm().disconnectDatabase();
+    }
+    QString error;
+    QVERIFY2(Connection::open(u"after-close"_s, m_tdb->path(), &error).isOpen(), qPrintable(error));
+    const QString storedPhone = TestSql::scalar(QSqlDatabase::database(u"after-close"_s),
+                                                u"select PHONE from KPU_CATAL where ID = ?"_s, {card}).toString();
+    Connection::close(u"after-close"_s);
+    QCOMPARE(storedPhone == phone, stored);
 }
 
 void TestNavigation::enterKey_data()

@@ -8,6 +8,7 @@
 #include "app/services/PromptPort.h"
 #include "app/login/TFlogin.h"
 #include "app/services/WorkContext.h"
+#include "db/TFDM.h"
 
 #include <QDialog>
 
@@ -49,7 +50,11 @@ void lockProgram(PromptPort &port, TFDM &fdm, WorkContext &context, TFlogin &dia
     LoginCheck check(fdm, context, port);
     for (;;) {
         dialog.clearPassword(); // the login keeps its text
-        if (port.exec(dialog) != QDialog::Accepted)
+        const int result = port.exec(dialog);
+        // The program was closed meanwhile (a signal ends it): nothing is left to unlock.
+        if (!fdm.isConnected())
+            return;
+        if (result != QDialog::Accepted)
             continue;
         // A failed password update is shown by the error handler and does
         // not unlock: the dialog comes back.

@@ -32,6 +32,6 @@ private:
 };
 
 // "Блокировка программы": the login dialog comes back until it is confirmed
-// with a pair the login check accepts. No message, no counting, no way out;
-// UserLogin stays as it was.
+// with a pair the login check accepts. No message, no counting, no way out
+// but the end of the program; UserLogin stays as it was.
 void lockProgram(PromptPort &port, TFDM &fdm, WorkContext &context, TFlogin &dialog);

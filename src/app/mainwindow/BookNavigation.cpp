@@ -131,6 +131,7 @@ void BookNavigation::bookOpened()
 void BookNavigation::runRecordAction(RecordAction action)
 {
     using A = RecordAction;
+    bool cardRefused = false;
     switch (action) {
     case A::First:
     case A::Prior:
@@ -138,7 +139,7 @@ void BookNavigation::runRecordAction(RecordAction action)
     case A::Last:
     case A::Insert:
     case A::Post:
-        m_guards->offerAll();
+        cardRefused = m_guards->offerAll().contains(&m_form.bookList());
         break;
     case A::Delete:
     case A::Edit:
@@ -146,26 +147,34 @@ void BookNavigation::runRecordAction(RecordAction action)
     case A::Refresh:
         break;
     }
-    guarded(m_form.port(), [&] {
-        Dataset &list = m_form.bookList();
-        switch (action) {
-        case A::First: list.first(); break;
-        case A::Prior: list.prior(); break;
-        case A::Next: list.next(); break;
-        case A::Last: list.last(); break;
-        case A::Insert: list.append(); break;
-        case A::Post:
-            if (list.isEditing())
-                list.post();
-            break;
-        case A::Delete: list.remove(); break;
-        case A::Edit: list.edit(); break;
-        case A::Cancel: list.cancel(); break;
-        case A::Refresh: list.refresh(); break;
-        }
-    });
+    // When the card's own question was answered Yes and its rule refused,
+    // the action would save it again (a move saves first) and repeat the
+    // message the user has just read: one message per action.
+    if (!cardRefused)
+        guarded(m_form.port(), [&] { act(action); });
     TabSheetsReset();
     updateRecordActions();
+}
+
+void BookNavigation::act(RecordAction action)
+{
+    using A = RecordAction;
+    Dataset &list = m_form.bookList();
+    switch (action) {
+    case A::First: list.first(); break;
+    case A::Prior: list.prior(); break;
+    case A::Next: list.next(); break;
+    case A::Last: list.last(); break;
+    case A::Insert: list.append(); break;
+    case A::Post:
+        if (list.isEditing())
+            list.post();
+        break;
+    case A::Delete: list.remove(); break;
+    case A::Edit: list.edit(); break;
+    case A::Cancel: list.cancel(); break;
+    case A::Refresh: list.refresh(); break;
+    }
 }
 
 void BookNavigation::updateRecordActions()

@@ -91,6 +91,8 @@ signals:
     void landSettingsChanged(const LandPeriodSettings &settings);
 
 private:
+    void act(RecordAction action);
+
     TForm1 &m_form;
     PageGuards *m_guards = nullptr;
     LandPeriodSettings m_land;

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include <iterator>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using Button = PromptPort::Button;
@@ -86,16 +87,23 @@ Dataset &PageGuards::datasetOf(int order)
     return m_fdm.section(name);
 }
 
+Button PageGuards::ask(int order)
+{
+    return m_port.yesNoCancel(catalog(u"vnimanie"_s), questionText(QLatin1String(Steps[order - 1].messageKey)));
+}
+
 PageGuards::Outcome PageGuards::offer(int order)
 {
     Dataset &dataset = datasetOf(order);
     if (!dataset.isEditing())
         return {};
-    const Button answer =
-        m_port.yesNoCancel(catalog(u"vnimanie"_s), questionText(QLatin1String(Steps[order - 1].messageKey)));
+    const Button answer = ask(order);
     // A save its rules refuse leaves the section in editing; the next guard asks again.
-    if (answer == Button::Yes)
+    if (answer == Button::Yes) {
         guarded(m_port, [&] { dataset.post(); });
+        if (dataset.isEditing())
+            m_refused.insert(&dataset);
+    }
     return {true, answer};
 }
 
@@ -151,11 +159,37 @@ bool PageGuards::mayLeave(Row row)
     return !stay;
 }
 
-void PageGuards::offerAll()
+QSet<const Dataset *> PageGuards::offerAll()
 {
+    m_refused.clear();
     mayLeave(Row::Main);
     mayLeave(Row::Machinery);
     mayLeave(Row::Buildings);
+    return std::exchange(m_refused, {});
+}
+
+// Unlike a page change, closing leaves nothing behind: every section being
+// edited is asked about, also those a page guard skips after the one before.
+bool PageGuards::mayClose()
+{
+    for (int order = 1; order <= int(std::size(Steps)); ++order) {
+        Dataset &dataset = datasetOf(order);
+        if (!dataset.isEditing())
+            continue;
+        switch (ask(order)) {
+        case Button::Yes:
+            guarded(m_port, [&] { dataset.post(); });
+            if (dataset.isEditing())
+                return false; // the rule that refused has said why
+            break;
+        case Button::No:
+            dataset.cancel();
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
 }
 
 void PageGuards::watch(QTabWidget *tabs, Row row)

@@ -34,8 +34,14 @@ public:
     bool mayLeave(Row row);
 
     // The three guards in turn, as the record actions run them before they
-    // act: every unsaved section is offered for saving.
-    void offerAll();
+    // act: every unsaved section is offered for saving. Returns the sections
+    // whose save the user asked for and a rule refused (the rule has said so).
+    QSet<const Dataset *> offerAll();
+
+    // Before the main window closes: every section being edited, in the
+    // order of the questions. Yes saves, No discards the input; a Cancel or a
+    // refused save keeps the window open (false), and nothing more is asked.
+    bool mayClose();
 
     // A page change the user makes on `tabs` first runs the row's guard and
     // is undone when the guard keeps the page. Changes made by the program
@@ -57,6 +63,7 @@ private:
 
     Outcome offer(int order);
     Dataset &datasetOf(int order);
+    PromptPort::Button ask(int order);
     void pageChanged(QTabWidget *tabs);
 
     TFDM &m_fdm;
@@ -65,6 +72,7 @@ private:
     QHash<QObject *, QTabWidget *> m_inputTargets; // a tab bar or tab widget -> its tab widget
     QHash<QTabWidget *, QPointer<QWidget>> m_previous;
     QSet<QObject *> m_dispatching;
+    QSet<const Dataset *> m_refused; // by the saves of the questions being asked
     QTabWidget *m_userInputOn = nullptr; // the row whose user input is being handled
     bool m_reverting = false;
 };

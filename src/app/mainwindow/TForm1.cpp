@@ -5,6 +5,7 @@
 #include "app/mainwindow/BookPages.h"
 #include "app/services/Catalog.h"
 #include "app/mainwindow/HeaderStrip.h"
+#include "app/mainwindow/PageGuards.h"
 #include "app/services/IniSettings.h"
 #include "app/services/LogManager.h"
 #include "app/services/PeriodList.h"
@@ -175,13 +176,34 @@ void TForm1::FormActivate()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // Input not yet saved is offered for saving, as leaving a page does.
+    if (!m_ending && !m_unattended && !m_navigation->guards().mayClose()) {
+        event->ignore();
+        return;
+    }
+    shutDown();
+    event->accept();
+}
+
+void TForm1::closeUnattended()
+{
+    m_unattended = true;
+    close();
+    // Also leaves a modal dialog or box that happens to be open.
+    emit programEnded();
+}
+
+void TForm1::shutDown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
     if (m_fdm)
         m_fdm->disconnectDatabase(); // commits what is pending
     if (!m_ending) {
         TLogManager::GetInstance().WriteToLog(
             u"Пользователь "_s + m_context.UserLogin + u" Приложение было закрыто! "_s, lmtInfo);
     }
-    event->accept();
 }
 
 // Nothing reaches the books before start-up has completed (the login above all).

@@ -63,6 +63,11 @@ public:
     // Ends the program: nothing further is shown.
     void endProgram();
 
+    // Ends the program as closing the window does, but asks nothing: a
+    // signal ends the session and nobody is there to answer. Input not yet
+    // saved is dropped; everything saved is committed.
+    void closeUnattended();
+
     // --- commands
     void IsKPUClick();
     void IsKFHClick();
@@ -98,6 +103,7 @@ private:
     void connectActions();
     void updateRecordActions();
     void farmCardScrolled();
+    void shutDown();
 
     PromptPort &m_port;
     WorkContext m_context;
@@ -118,5 +124,7 @@ private:
     Book m_book = Book::Farm;
     bool m_ending = false;
     bool m_activating = false;
+    bool m_unattended = false;
+    bool m_shutDown = false;
     QMetaObject::Connection m_listConnection;
 };
