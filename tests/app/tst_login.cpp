@@ -416,9 +416,28 @@ void TestLogin::changePasswordRules()
     TfrmResetPassword dialog(*m_fdm, m_ctx, *m_port, *m_loginDialog);
 
     const bool success = message == u"Пароль успешно изменен!"_s;
-    m_port->onExec(changePassword(oldPwd, newPwd, confirm));
+    // A refusal keeps the dialog open with the input; "Отмена" then closes it.
+    bool openAfterwards = false;
+    QStringList inputAfterwards;
+    m_port->onExec([&](QDialog &d) {
+        auto &reset = dynamic_cast<TfrmResetPassword &>(d);
+        reset.oldPasswordEdit()->setText(oldPwd);
+        reset.newPasswordEdit()->setText(newPwd);
+        reset.confirmationEdit()->setText(confirm);
+        reset.changeButton()->click();
+        openAfterwards = reset.isVisible();
+        inputAfterwards = {reset.oldPasswordEdit()->text(), reset.newPasswordEdit()->text(),
+                           reset.confirmationEdit()->text()};
+        if (openAfterwards)
+            reset.cancelButton()->click();
+        return int(QDialog::Accepted); // not reached: one of the two buttons closed the dialog
+    });
     const int result = m_port->exec(dialog);
-    QVERIFY(!dialog.isVisible()); // closed in every case
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(openAfterwards, !success);
+    if (!success)
+        QCOMPARE(inputAfterwards, (QStringList{oldPwd, newPwd, confirm}));
+    QCOMPARE(dialog.cancelButton()->text(), u"Отмена"_s);
     QCOMPARE(result, int(success ? QDialog::Accepted : QDialog::Rejected));
     QCOMPARE(m_port->texts(), QStringList{message});
     if (logLine.isEmpty())

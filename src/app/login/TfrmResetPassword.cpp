@@ -42,11 +42,15 @@ TfrmResetPassword::TfrmResetPassword(TFDM &fdm, WorkContext &context, PromptPort
     m_confirm = maskedEdit(this);
     m_change = new QPushButton(tr("Изменить"), this);
     m_change->setDefault(true);
+    m_cancel = new QPushButton(tr("Отмена"), this);
+    // A refused change keeps the dialog and what was typed, to be corrected.
     connect(m_change, &QPushButton::clicked, this, [this] {
         bool changed = false;
         guarded(m_port, [&] { changed = change(); });
-        done(changed ? QDialog::Accepted : QDialog::Rejected);
+        if (changed)
+            accept();
     });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *fields = new QFormLayout;
     fields->addRow(tr("Старый пароль"), m_old);
@@ -55,6 +59,7 @@ TfrmResetPassword::TfrmResetPassword(TFDM &fdm, WorkContext &context, PromptPort
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_change);
+    buttons->addWidget(m_cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);

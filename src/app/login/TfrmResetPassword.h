@@ -10,8 +10,9 @@ class TFlogin;
 struct WorkContext;
 
 // "Смена пароля": old password, new password and its confirmation (all
-// masked), button "Изменить". The fields are emptied at each opening; the
-// button runs the change and closes the dialog whatever came of it.
+// masked), buttons "Изменить" and "Отмена". The fields are emptied at each
+// opening; "Изменить" runs the change and closes the dialog when the password
+// changed; after a refusal the dialog stays open with the input kept.
 class TfrmResetPassword : public QDialog
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
     QLineEdit *newPasswordEdit() const { return m_new; }
     QLineEdit *confirmationEdit() const { return m_confirm; }
     QPushButton *changeButton() const { return m_change; }
+    QPushButton *cancelButton() const { return m_cancel; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,4 +45,5 @@ private:
     QLineEdit *m_new;
     QLineEdit *m_confirm;
     QPushButton *m_change;
+    QPushButton *m_cancel;
 };

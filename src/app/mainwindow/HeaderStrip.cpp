@@ -4,25 +4,33 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// A field value that can be read and copied but not typed into.
+QLabel *valueLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(u'0') * 4);
+    return label;
+}
+
 QWidget *fieldRow(QWidget *parent, const QList<std::pair<QString, QString>> &fields,
-                  QHash<QString, QLineEdit *> &edits)
+                  QHash<QString, QLabel *> &values)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     for (const auto &[field, caption] : fields) {
         layout->addWidget(new QLabel(caption, row));
-        auto *edit = new QLineEdit(row);
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(edit, field == u"ID"_s ? 0 : 1);
-        edits.insert(field, edit);
+        QLabel *value = valueLabel(row);
+        layout->addWidget(value, field == u"ID"_s ? 0 : 1);
+        values.insert(field, value);
     }
     return row;
 }
@@ -47,7 +55,10 @@ HeaderStrip::HeaderStrip(QWidget *parent)
                        {u"BIN"_s, tr("БИН")},
                        {u"NAME"_s, tr("Наименование")}},
                       m_farmFields);
-    m_head = new QLabel(this);
+    // A click on the strip takes the focus, so typing that follows goes nowhere.
+    setFocusPolicy(Qt::ClickFocus);
+    m_headCaption = new QLabel(tr("ФИО главы"), this);
+    m_head = valueLabel(this);
     m_head->setObjectName(u"headOfHousehold"_s);
     m_deleted = new QLabel(tr("Карточка удалена"), this);
     m_deleted->setStyleSheet(u"color: red; font-weight: bold"_s);
@@ -55,7 +66,7 @@ HeaderStrip::HeaderStrip(QWidget *parent)
     m_houseStatus->setStyleSheet(u"color: red"_s);
 
     auto *labels = new QHBoxLayout;
-    labels->addWidget(new QLabel(tr("ФИО главы"), this));
+    labels->addWidget(m_headCaption);
     labels->addWidget(m_head, 1);
     labels->addWidget(m_houseStatus);
     labels->addWidget(m_deleted);
@@ -74,8 +85,12 @@ HeaderStrip::HeaderStrip(QWidget *parent)
 void HeaderStrip::showBook(Book book)
 {
     m_book = book;
-    m_household->setVisible(book == Book::Household);
-    m_farm->setVisible(book == Book::Farm);
+    const bool household = book == Book::Household;
+    m_household->setVisible(household);
+    m_farm->setVisible(!household);
+    m_headCaption->setVisible(household);
+    m_head->setVisible(household);
+    m_houseStatus->setVisible(household && !m_houseStatus->text().isEmpty());
 }
 
 void HeaderStrip::showCard(const Dataset &list)
@@ -91,11 +106,6 @@ void HeaderStrip::setHeadOfHousehold(const QString &text)
     m_head->setText(text);
 }
 
-void HeaderStrip::setHeadVisible(bool visible)
-{
-    m_head->setVisible(visible);
-}
-
 void HeaderStrip::setDeletedVisible(bool visible)
 {
     m_deleted->setVisible(visible);
@@ -104,7 +114,7 @@ void HeaderStrip::setDeletedVisible(bool visible)
 void HeaderStrip::setHouseStatus(const QString &text)
 {
     m_houseStatus->setText(text);
-    m_houseStatus->setVisible(!text.isEmpty());
+    m_houseStatus->setVisible(m_book == Book::Household && !text.isEmpty());
 }
 
 QString HeaderStrip::householdText(const QString &field) const

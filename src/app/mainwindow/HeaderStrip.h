@@ -6,12 +6,13 @@
 
 class Dataset;
 class QLabel;
-class QLineEdit;
 
 // The strip above the pages that names the current card: for a household its
 // ID, account number, street, house, flat and head of household; for a farm
 // its ID, head, RNN, IIN, BIN and name. Also the "Карточка удалена" label and
-// the house status label.
+// the house status label. It only shows: its fields look like labels, not
+// edits, and typing after a click on it goes nowhere (the focus leaves the
+// card list, whose type-ahead would move to another card).
 class HeaderStrip : public QWidget
 {
     Q_OBJECT
@@ -23,8 +24,9 @@ public:
     // Shows the current row of the open book's list (empty fields for none).
     void showCard(const Dataset &list);
 
+    // The head of household and the house status belong to the household
+    // book; the farm book never shows them.
     void setHeadOfHousehold(const QString &text);
-    void setHeadVisible(bool visible);
     void setDeletedVisible(bool visible);
     void setHouseStatus(const QString &text); // empty hides the label
 
@@ -34,7 +36,7 @@ public:
 
 private:
     QWidget *m_household, *m_farm;
-    QHash<QString, QLineEdit *> m_householdFields, m_farmFields;
-    QLabel *m_head, *m_deleted, *m_houseStatus;
+    QHash<QString, QLabel *> m_householdFields, m_farmFields;
+    QLabel *m_headCaption, *m_head, *m_deleted, *m_houseStatus;
     Book m_book = Book::Farm;
 };

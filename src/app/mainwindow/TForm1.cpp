@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
@@ -256,7 +257,7 @@ void TForm1::showBook(Book book)
     const bool household = book == Book::Household;
     m_actions.AChangeKato->setVisible(!household);
     m_header->showBook(book);
-    m_header->setHeadVisible(household);
+    setReportCaptions(book);
     m_pages->showBook(book);
     (household ? m_actions.AKpu : m_actions.AKfh)->setChecked(true);
     m_navigation->bookOpened();
@@ -278,6 +279,18 @@ void TForm1::showBook(Book book)
     updateRecordActions();
     m_household->setBookOpen(household);
     list.runAfterScroll();
+}
+
+// The household book's reports are forms 7р/7ж, the farm book's 6р/6ж.
+void TForm1::setReportCaptions(Book book)
+{
+    const bool household = book == Book::Household;
+    const QString crops = household ? u"(7р)"_s : u"(6р)"_s;
+    const QString livestock = household ? u"(7ж)"_s : u"(6ж)"_s;
+    m_actions.ARepLand->setText(catalog(u"a78"_s) + crops);
+    m_actions.ARepLivestock->setText(catalog(u"a79"_s) + livestock);
+    m_actions.ARepBuildings->setText(catalog(u"a80"_s) + livestock);
+    m_actions.ARepWater->setText(catalog(u"a81"_s) + livestock);
 }
 
 void TForm1::IsKPUClick()
@@ -396,6 +409,9 @@ void TForm1::AChangePeriodExecute()
 // "Блокировка программы"
 void TForm1::ALockProgramExecute()
 {
+    // Names, IINs and addresses stay out of sight until the lock ends.
+    centralWidget()->hide();
+    const auto unlock = qScopeGuard([this] { centralWidget()->show(); });
     lockProgram(m_port, *m_fdm, m_context, *m_login);
 }
 

@@ -100,6 +100,7 @@ private:
     void create();
     void setCommandsEnabled(bool enabled);
     void showBook(Book book);
+    void setReportCaptions(Book book);
     void connectActions();
     void updateRecordActions();
     void farmCardScrolled();

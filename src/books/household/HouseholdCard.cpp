@@ -176,6 +176,8 @@ void HouseholdCard::markDeleted(bool ticked)
                          + u". Вы действительно хотите восстановить домашнее хозяйств с лицевым счетом № "_s + ls
                          + u"?"_s))
             card.post();
+        else // the tick comes back: a later save must not restore the card after all
+            card.setValue(u"IS_DELETED"_s, card.oldValue(u"IS_DELETED"_s));
     }
     emit pagesChanged();
 }
