@@ -125,6 +125,7 @@ private slots:
     void changePasswordRules_data();
     void changePasswordRules();
     void loginDialogOpening();
+    void loginWarningShownWhole();
 
     void freshDatabaseStoresDerivedPassword();
     void changedPasswordWorksUnderAnyLogin();
@@ -465,6 +466,25 @@ void TestLogin::changePasswordRules()
                            && reset.confirmationEdit()->text().isEmpty()
                        ? QDialog::Accepted
                        : QDialog::Rejected);
+    });
+    QCOMPARE(m_port->exec(dialog), int(QDialog::Accepted));
+}
+
+// The first opening already shows every line of the warning, on a 1366×768 screen.
+void TestLogin::loginWarningShownWhole()
+{
+    TFlogin dialog;
+    QLabel *warning = dialog.informationLabel();
+    m_port->onExec([&](QDialog &d) {
+        QCoreApplication::processEvents();
+        const int needed = warning->heightForWidth(warning->width());
+        const bool whole = !warning->text().isEmpty() && warning->height() >= needed
+                           && d.width() <= 1366 && d.height() <= 768;
+        if (!whole) {
+            qWarning("warning %dx%d needs height %d; dialog %dx%d", warning->width(), warning->height(), needed,
+                     d.width(), d.height());
+        }
+        return int(whole ? QDialog::Accepted : QDialog::Rejected);
     });
     QCOMPARE(m_port->exec(dialog), int(QDialog::Accepted));
 }

@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScreen>
 #include <QTableView>
 #include <QtTest>
 
@@ -27,6 +29,18 @@ namespace {
 const QString NotDeleted = u"select ID from KPU_CATAL where coalesce(IS_DELETED, 0) = 0 order by ID"_s;
 const QString DwellingLeft = u"select c.ID from KPU_CATAL c join KPU_RZHF r on r.ID_KPU_CATAL = c.ID"
                              " where coalesce(c.IS_DELETED, 0) = 0 and r.IS_RETIRED = 1 order by c.ID"_s;
+
+// A grid, a row of sub-pages or a form inside a scroll area: the page scrolls.
+bool scrolls(QWidget *page)
+{
+    if (qobject_cast<QAbstractScrollArea *>(page) || qobject_cast<QTabWidget *>(page))
+        return true;
+    for (QWidget *w = page->parentWidget(); w && !qobject_cast<BookPages *>(w); w = w->parentWidget()) {
+        if (qobject_cast<QScrollArea *>(w))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -42,6 +56,9 @@ private slots:
     void headerStripTakesNoInput();
     void lockHidesTheBook();
     void farmBookCaptionsAndLabels();
+    void defaultSizeFitsTheScreen();
+    void fitsA1366x768Screen_data();
+    void fitsA1366x768Screen();
 
 private:
     // The program on the settlement of `cardId` (0: the first settlement), shown.
@@ -91,10 +108,10 @@ void TestMainWindow::restoreAnsweredNoKeepsTheCardDeleted()
     BookPages &pages = form->pages();
     auto *cardPage = qobject_cast<HouseholdCardPage *>(pages.page(Page::HouseholdCard));
     QVERIFY(cardPage);
-    pages.setCurrentWidget(cardPage);
+    pages.showPage(Page::HouseholdCard);
     QCheckBox *box = cardPage->deletedBox();
     QVERIFY(box->isChecked());
-    const auto membersEnabled = [&] { return pages.isTabEnabled(pages.indexOf(pages.page(Page::Members))); };
+    const auto membersEnabled = [&] { return pages.isTabEnabled(pages.tabIndex(Page::Members)); };
     QVERIFY(!membersEnabled());
 
     m_port->answer(Button::No);
@@ -203,6 +220,57 @@ void TestMainWindow::farmBookCaptionsAndLabels()
     QCOMPARE(reports().constFirst(), a78 + u"(7р)"_s);
     QVERIFY(labelShown(u"Дом «выбыл»"_s));
     QVERIFY(labelShown(u"ФИО главы"_s));
+}
+
+void TestMainWindow::defaultSizeFitsTheScreen()
+{
+    m_tdb->close();
+    TForm1 form(*m_port, m_tdb->exeDir(), m_tdb->exeDir());
+    const QRect available = form.screen()->availableGeometry();
+    QVERIFY2(form.width() <= available.width() && form.height() <= available.height(),
+             qPrintable(u"%1x%2 on %3x%4"_s.arg(form.width()).arg(form.height()).arg(available.width())
+                            .arg(available.height())));
+}
+
+void TestMainWindow::fitsA1366x768Screen_data()
+{
+    QTest::addColumn<bool>("farmBook");
+    QTest::newRow("household book") << false;
+    QTest::newRow("farm book") << true;
+}
+
+// At 1366×768 every page's form either fits its page or scrolls, and the
+// status field stands in the tool bar, not in its overflow menu.
+void TestMainWindow::fitsA1366x768Screen()
+{
+    QFETCH(bool, farmBook);
+    auto form = start();
+    form->resize(1366, 768);
+    if (farmBook)
+        form->actions().AKfh->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->size(), QSize(1366, 768));
+
+    BookPages &pages = form->pages();
+    for (int p = Page::HouseholdCard; p <= Page::Additional; ++p) {
+        if (!pages.isPageShown(Page(p)))
+            continue;
+        QWidget *page = pages.page(Page(p));
+        pages.showPage(Page(p));
+        QCoreApplication::processEvents();
+        const QString name = pages.tabText(pages.currentIndex());
+        const QSize needed = page->minimumSizeHint();
+        QVERIFY2(scrolls(page) || (needed.width() <= page->width() && needed.height() <= page->height()),
+                 qPrintable(u"%1 needs %2x%3, has %4x%5"_s.arg(name).arg(needed.width()).arg(needed.height())
+                                .arg(page->width()).arg(page->height())));
+    }
+
+    QLabel *status = form->actions().statusField;
+    QVERIFY(!status->text().isEmpty());
+    QVERIFY(status->isVisible());
+    QVERIFY(!status->visibleRegion().isEmpty());
+    const QRect inWindow(status->mapTo(form.get(), QPoint()), status->size());
+    QVERIFY(form->rect().contains(inWindow));
 }
 
 QTEST_MAIN(TestMainWindow)

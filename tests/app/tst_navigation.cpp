@@ -47,7 +47,7 @@ const QList<Page> SectionPages = {Page::Members, Page::Land, Page::Livestock, Pa
 
 bool pageEnabled(BookPages &pages, Page page)
 {
-    return pages.isTabEnabled(pages.indexOf(pages.page(page)));
+    return pages.isPageEnabled(page);
 }
 
 // A click on the tab, as the user changes pages.
@@ -110,6 +110,8 @@ private slots:
     void closingAsksAboutUnsavedSections();
     void closingWithAnEditedCard_data();
     void closingWithAnEditedCard();
+    void everyShownPageIsReachable_data();
+    void everyShownPageIsReachable();
     void enterKey_data();
     void enterKey();
     void placeholderGridsAreReadOnly_data();
@@ -238,7 +240,7 @@ void TestNavigation::tabSheetsReset()
 
     QCOMPARE(list.value(u"ID"_s).toInt(), card);
     for (Page page : SectionPages)
-        QVERIFY2(pageEnabled(pages, page) == sections, qPrintable(pages.tabText(pages.indexOf(pages.page(page)))));
+        QVERIFY2(pageEnabled(pages, page) == sections, qPrintable(pages.caption(page)));
     QCOMPARE(pageEnabled(pages, Page::Housing), housing);
     QVERIFY(pageEnabled(pages, Page::HouseholdCard));
 }
@@ -474,12 +476,12 @@ void TestNavigation::pageGuards()
     int fromIndex = from;
     int toIndex = to;
     if (row == u"main"_s) {
-        fromIndex = pages.indexOf(pages.page(Page(from)));
-        toIndex = pages.indexOf(pages.page(Page(to)));
+        fromIndex = pages.tabIndex(Page(from));
+        toIndex = pages.tabIndex(Page(to));
     } else {
         tabs = row == u"machinery"_s ? qobject_cast<QTabWidget *>(pages.page(Page::Machinery)) : pages.buildingsTabs();
         QVERIFY(tabs);
-        pages.setCurrentWidget(pages.page(row == u"machinery"_s ? Page::Machinery : Page::Buildings));
+        pages.showPage(row == u"machinery"_s ? Page::Machinery : Page::Buildings);
     }
     tabs->setCurrentIndex(fromIndex); // the program's own change asks nothing
     QCOMPARE(tabs->currentIndex(), fromIndex);
@@ -711,6 +713,47 @@ void TestNavigation::closingWithAnEditedCard()
                                                 u"select PHONE from KPU_CATAL where ID = ?"_s, {card}).toString();
     Connection::close(u"after-close"_s);
     QCOMPARE(storedPhone == phone, stored);
+}
+
+void TestNavigation::everyShownPageIsReachable_data()
+{
+    QTest::addColumn<bool>("farmBook");
+    QTest::newRow("household book") << false;
+    QTest::newRow("farm book") << true;
+}
+
+// From every page the book shows, every other one has its whole tab in view
+// on a 1366×768 screen and is reached by a click on it.
+void TestNavigation::everyShownPageIsReachable()
+{
+    QFETCH(bool, farmBook);
+    const int card = ids(ActiveWithSections).value(0);
+    auto form = startShown(0, settlementOf(card));
+    QVERIFY(form->fdm().TKPUCatal.locate(u"ID"_s, card)); // an active card: every page enabled
+    form->resize(1366, 768);
+    if (farmBook)
+        form->actions().AKfh->trigger();
+    BookPages &pages = form->pages();
+    QTabBar *bar = pages.tabBar();
+
+    QList<Page> shown;
+    for (int p = Page::HouseholdCard; p <= Page::Additional; ++p) {
+        if (pages.isPageShown(Page(p)))
+            shown << Page(p);
+    }
+    QCOMPARE(shown.size(), farmBook ? 4 : 6);
+    for (Page from : shown) {
+        for (Page to : shown) {
+            pages.showPage(from);
+            QCoreApplication::processEvents();
+            const int index = pages.tabIndex(to);
+            const QString name = pages.tabText(index);
+            QVERIFY2(bar->rect().contains(bar->tabRect(index)), qPrintable(name));
+            clickTab(&pages, index);
+            QVERIFY2(pages.currentIndex() == index, qPrintable(name));
+        }
+    }
+    QVERIFY(m_port->messages().isEmpty());
 }
 
 void TestNavigation::enterKey_data()

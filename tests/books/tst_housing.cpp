@@ -630,7 +630,7 @@ void TestHousing::mainWindowLocksTheFlatEditAndFollowsTheRemoval()
     QVERIFY(fdm.TKPUCatal.locate(u"ID"_s, card));
     BookPages &pages = form.pages();
     QLineEdit *flat = static_cast<HouseholdCardPage *>(pages.page(BookPages::HouseholdCard))->edit(u"FLAT"_s);
-    auto enabled = [&](BookPages::Page page) { return pages.isTabEnabled(pages.indexOf(pages.page(page))); };
+    auto enabled = [&](BookPages::Page page) { return pages.isPageEnabled(page); };
     QVERIFY(flat->isEnabled());
     QVERIFY(enabled(BookPages::Members));
 

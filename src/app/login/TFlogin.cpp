@@ -43,6 +43,7 @@ TFlogin::TFlogin(QWidget *parent)
     buttons->addWidget(m_cancel);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // sized to the warning's text
     layout->addLayout(fields);
     layout->addWidget(m_information);
     layout->addLayout(buttons);
@@ -68,9 +69,16 @@ void TFlogin::clearPassword()
     m_password->clear();
 }
 
+void TFlogin::setVisible(bool visible)
+{
+    // Set before the dialog takes its size, which then holds the whole text.
+    if (visible && !isVisible())
+        m_information->setText(catalog(u"gtc_warrning"_s));
+    QDialog::setVisible(visible);
+}
+
 void TFlogin::showEvent(QShowEvent *event)
 {
-    m_information->setText(catalog(u"gtc_warrning"_s));
     // A remembered login leaves only the password to type.
     (m_login->text().isEmpty() ? m_login : m_password)->setFocus();
     QDialog::showEvent(event);

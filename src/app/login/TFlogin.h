@@ -30,6 +30,8 @@ public:
     QLabel *informationLabel() const { return m_information; }
     QLabel *changePasswordLink() const { return m_changePassword; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

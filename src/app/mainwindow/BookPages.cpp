@@ -3,6 +3,7 @@
 #include "app/mainwindow/SectionGridColumns.h"
 #include "app/services/AppException.h"
 #include "app/services/Catalog.h"
+#include "app/mainwindow/TabCaptions.h"
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/HousingPage.h"
 #include "books/household/MembersPage.h"
@@ -10,6 +11,8 @@
 #include "db/TFDM.h"
 
 #include <QHeaderView>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +45,7 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, PromptPort &port, QW
     addPage(Trade, grid(fdm.section(u"TVTT"_s)), tr("7.Наличие торговых точек"));
     addPage(Purchase, grid(fdm.section(u"TZakup"_s)), tr("8.Закупочные центры"));
     addPage(Additional, grid(fdm.section(u"tDopol"_s)), QString());
+    tabBar()->setElideMode(Qt::ElideNone); // captions are broken into lines, never cut
 }
 
 QWidget *BookPages::grid(Dataset &dataset)
@@ -66,18 +70,66 @@ QTabWidget *BookPages::subPages(const QList<std::pair<QString, Dataset *>> &page
 
 void BookPages::addPage(Page page, QWidget *widget, const QString &caption)
 {
+    QWidget *tab = widget;
+    // Grids and rows of sub-pages scroll by themselves; a form gets a scroll area.
+    if (!qobject_cast<QAbstractScrollArea *>(widget) && !qobject_cast<QTabWidget *>(widget)) {
+        auto *area = new QScrollArea(this);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setWidget(widget);
+        tab = area;
+    }
     m_pages.insert(page, widget);
-    addTab(widget, caption);
+    m_tabs.insert(page, tab);
+    m_captions.insert(page, caption);
+    m_enabled.insert(page, true);
+    addTab(tab, caption);
+}
+
+int BookPages::tabIndex(Page page) const
+{
+    return indexOf(m_tabs.value(page));
 }
 
 bool BookPages::isPageShown(Page page) const
 {
-    return isTabVisible(indexOf(m_pages.value(page)));
+    return tabIndex(page) >= 0;
+}
+
+bool BookPages::isPageEnabled(Page page) const
+{
+    return m_enabled.value(page);
 }
 
 void BookPages::setPageEnabled(Page page, bool enabled)
 {
-    setTabEnabled(indexOf(m_pages.value(page)), enabled);
+    m_enabled.insert(page, enabled);
+    if (isPageShown(page))
+        setTabEnabled(tabIndex(page), enabled);
+}
+
+void BookPages::showPage(Page page)
+{
+    setCurrentWidget(m_tabs.value(page));
+}
+
+void BookPages::setCaption(Page page, const QString &caption)
+{
+    m_captions.insert(page, caption);
+}
+
+void BookPages::fitCaptions()
+{
+    QStringList captions;
+    for (int i = 0; i < count(); ++i)
+        captions << m_captions.value(m_tabs.key(widget(i)));
+    TabCaptions::fit(tabBar(), captions, width());
+}
+
+void BookPages::resizeEvent(QResizeEvent *event)
+{
+    QTabWidget::resizeEvent(event);
+    fitCaptions();
 }
 
 void BookPages::showBook(Book book)
@@ -95,28 +147,44 @@ void BookPages::showBook(Book book)
         {FarmCard, HouseholdCard}, {HouseholdCard, FarmCard}, {FarmComposition, Members},
         {Members, FarmComposition}, {FarmMoney, Housing}, {Housing, Land},
     };
-    QWidget *current = currentWidget();
-    const Page currentPage = m_pages.key(current, HouseholdCard);
-    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
-        setTabVisible(indexOf(m_pages.value(it.key())), it.value());
+    const Page currentPage = m_tabs.key(currentWidget(), HouseholdCard);
+    Page target = currentPage;
     if (!shown.value(currentPage)) {
-        Page target = counterpart.value(currentPage, household ? HouseholdCard : FarmCard);
+        target = counterpart.value(currentPage, household ? HouseholdCard : FarmCard);
         if (!shown.value(target))
             target = household ? HouseholdCard : FarmCard;
-        setCurrentWidget(m_pages.value(target));
     }
+    // The tabs of the book, in the order of the pages.
+    int position = 0;
+    for (int p = HouseholdCard; p <= Additional; ++p) {
+        const Page page = Page(p);
+        const int index = tabIndex(page);
+        if (!shown.value(page)) {
+            if (index >= 0) {
+                removeTab(index);
+                m_tabs.value(page)->hide();
+            }
+            continue;
+        }
+        if (index < 0) {
+            insertTab(position, m_tabs.value(page), m_captions.value(page));
+            setTabEnabled(position, m_enabled.value(page));
+        }
+        ++position;
+    }
+    showPage(target);
     // Oil tanks and machinery sheds are never shown as sub-pages.
     m_buildings->setTabVisible(m_buildings->indexOf(m_oilTanks), false);
     m_buildings->setTabVisible(m_buildings->indexOf(m_machinerySheds), false);
     if (m_buildings->currentWidget() == m_oilTanks || m_buildings->currentWidget() == m_machinerySheds)
         m_buildings->setCurrentIndex(0);
 
-    setTabText(indexOf(m_pages.value(Land)), (household ? u"3."_s : u"1."_s) + catalog(household ? u"zem_kpu"_s : u"zem_kfh"_s));
-    setTabText(indexOf(m_pages.value(Livestock)),
-               (household ? u"4."_s : u"2."_s) + catalog(household ? u"zhiv_kpu"_s : u"zhiv_kfh"_s));
-    setTabText(indexOf(m_pages.value(Machinery)), (household ? u"5."_s : u"4."_s) + catalog(u"teh_obor"_s));
-    setTabText(indexOf(m_pages.value(Buildings)), (household ? u"5."_s : u"3."_s) + catalog(u"postr_all"_s));
+    setCaption(Land, (household ? u"3."_s : u"1."_s) + catalog(household ? u"zem_kpu"_s : u"zem_kfh"_s));
+    setCaption(Livestock, (household ? u"4."_s : u"2."_s) + catalog(household ? u"zhiv_kpu"_s : u"zhiv_kfh"_s));
+    setCaption(Machinery, (household ? u"5."_s : u"4."_s) + catalog(u"teh_obor"_s));
+    setCaption(Buildings, (household ? u"5."_s : u"3."_s) + catalog(u"postr_all"_s));
     if (!household) // the household book leaves this caption as it is
-        setTabText(indexOf(m_pages.value(Purchase)), u"6."_s + catalog(u"a27"_s));
-    setTabText(indexOf(m_pages.value(Additional)), u"7."_s + catalog(u"a28"_s));
+        setCaption(Purchase, u"6."_s + catalog(u"a27"_s));
+    setCaption(Additional, u"7."_s + catalog(u"a28"_s));
+    fitCaptions();
 }

@@ -13,6 +13,10 @@ class TFDM;
 // The row of pages under the header strip: the card and its sections. Which
 // pages a book shows, and their captions, depend on the open book. Until a
 // section's own form is built its page shows the section as a grid.
+//
+// The row holds tabs for the shown pages only (a hidden tab upsets the tab
+// bar's scrolling), with their long captions broken into lines so that every
+// tab stays in view. A form scrolls when the window is too small for it.
 class BookPages : public QTabWidget
 {
     Q_OBJECT
@@ -40,12 +44,22 @@ public:
     // sets the book's captions.
     void showBook(Book book);
 
+    // The page's own widget: its form, grid or row of sub-pages.
     QWidget *page(Page page) const { return m_pages.value(page); }
     bool isPageShown(Page page) const;
+    bool isPageEnabled(Page page) const;
     void setPageEnabled(Page page, bool enabled);
+    // The page's tab in the row; -1 while the book does not show it.
+    int tabIndex(Page page) const;
+    void showPage(Page page);
+    // The caption as a line of text, before it is broken to fit the row.
+    QString caption(Page page) const { return m_captions.value(page); }
 
     // The sub-pages of the buildings page that only the farm book could show.
     QTabWidget *buildingsTabs() const { return m_buildings; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // A section (or the farm card) whose form is not built yet: read-only,
@@ -53,10 +67,15 @@ private:
     QWidget *grid(Dataset &dataset);
     QTabWidget *subPages(const QList<std::pair<QString, Dataset *>> &pages);
     void addPage(Page page, QWidget *widget, const QString &caption);
+    void setCaption(Page page, const QString &caption);
+    void fitCaptions();
 
     TFDM &m_fdm;
     PromptPort &m_port;
     QHash<Page, QWidget *> m_pages;
+    QHash<Page, QWidget *> m_tabs;  // what the tab holds: the page, or a scroll area around its form
+    QHash<Page, QString> m_captions;
+    QHash<Page, bool> m_enabled;    // also for a page the book does not show
     QTabWidget *m_buildings = nullptr;
     QWidget *m_oilTanks = nullptr;
     QWidget *m_machinerySheds = nullptr;

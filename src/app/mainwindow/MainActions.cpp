@@ -141,12 +141,14 @@ MainActions MainActions::build(QMainWindow *w)
     tools->addAction(a.AFind);
     tools->addSeparator();
     tools->addActions({a.ATableView, a.AHistory, a.AFlk, a.AExcel, a.AChangeKato, a.AMembersRegister});
-    auto *spacer = new QWidget(tools);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    tools->addWidget(spacer);
-    a.statusField = new QLabel(tools);
+    // The status field has a bar of its own at the right end of the row, so
+    // that it never goes into the overflow menu of a crowded tool bar.
+    QToolBar *status = w->addToolBar(tr(N("Поселение")));
+    status->setObjectName(QStringLiteral("statusToolBar"));
+    status->setMovable(false);
+    a.statusField = new QLabel(status);
     a.statusField->setObjectName(QStringLiteral("statusField"));
-    tools->addWidget(a.statusField);
+    status->addWidget(a.statusField);
 
     // Commands whose function comes later stay visible and disabled.
     for (QAction *later : {a.AFind, a.ATableView, a.AHistory, a.AFlk, a.AExcel, a.AArh, a.AExport, a.AImport,

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
@@ -87,7 +88,8 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     layout->addWidget(m_header);
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
-    resize(1100, 750);
+    // Room left for the frame and the task bar on any screen, 1366×768 included.
+    resize(QSize(1280, 860).boundedTo(screen()->availableGeometry().size() * 0.9));
 
     m_household->install();
     installCardDeletion(*m_fdm, m_port);
