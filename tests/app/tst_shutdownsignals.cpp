@@ -31,7 +31,7 @@ const QString Phone = u"87001234567"_s;
 // program's real prompt port (its dialogs block as the user's would), one
 // card edit saved, and the signal handling of the program's entry. It prints
 // the card's ID once it waits for the user; with "locked" it waits in the
-// dialog of the program lock.
+// dialog of the program lock, with "closing" in the question of a close.
 int runProgram(const QString &exeDir, const QString &state)
 {
     // Before the database is first opened, as in the program's entry.
@@ -58,6 +58,18 @@ int runProgram(const QString &exeDir, const QString &state)
         QTimer::singleShot(0, window, [window, ready] {
             QTimer::singleShot(0, window, ready);
             window->ALockProgramExecute();
+        });
+    } else if (state == u"closing"_s) {
+        TForm1 *window = form.get();
+        Dataset &land = form->fdm().section(u"TZEM"_s);
+        if (land.isEmpty())
+            land.append();
+        else
+            land.edit();
+        // The close waits in its question about the unsaved land.
+        QTimer::singleShot(0, window, [window, ready] {
+            QTimer::singleShot(0, window, ready);
+            window->close();
         });
     } else {
         QTimer::singleShot(0, form.get(), ready);
@@ -94,6 +106,7 @@ void TestShutdownSignals::signalEndsTheProgramAsACloseDoes_data()
     QTest::newRow("SIGTERM, browsing") << SIGTERM << u"browsing"_s;
     QTest::newRow("SIGINT, browsing") << SIGINT << u"browsing"_s;
     QTest::newRow("SIGTERM, program locked") << SIGTERM << u"locked"_s;
+    QTest::newRow("SIGTERM, closing asks a question") << SIGTERM << u"closing"_s;
 }
 
 void TestShutdownSignals::signalEndsTheProgramAsACloseDoes()

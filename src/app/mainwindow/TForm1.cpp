@@ -192,6 +192,7 @@ void TForm1::closeUnattended()
 {
     m_unattended = true;
     close();
+    shutDown(); // also when a close under way waits for an answer
     // Also leaves a modal dialog or box that happens to be open.
     emit programEnded();
 }
