@@ -9,9 +9,10 @@
 
 int main(int argc, char *argv[])
 {
+    ShutdownSignals::blockInEveryThread(); // before any thread starts
     GuardedApplication app(argc, argv);
     installQtTranslation(app);
-    ShutdownSignals shutdownSignals; // before the database is first opened
+    ShutdownSignals shutdownSignals;
     QtPromptPort port;
     AppExceptionHandler handler(port);
     app.setErrorHandler([&](std::exception_ptr e) { handler.AppException(e); });

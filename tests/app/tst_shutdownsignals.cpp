@@ -34,7 +34,6 @@ const QString Phone = u"87001234567"_s;
 // dialog of the program lock, with "closing" in the question of a close.
 int runProgram(const QString &exeDir, const QString &state)
 {
-    // Before the database is first opened, as in the program's entry.
     ShutdownSignals shutdownSignals;
     QtPromptPort port;
     std::unique_ptr<TForm1> form = startMainWindow(port, exeDir, 0, 0, Login);
@@ -155,11 +154,12 @@ void TestShutdownSignals::signalEndsTheProgramAsACloseDoes()
 
 int main(int argc, char **argv)
 {
+    const bool child = argc == 4 && QString::fromLocal8Bit(argv[1]) == ChildArgument;
+    if (child)
+        ShutdownSignals::blockInEveryThread(); // as the program's entry does, before any thread
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const qsizetype child = args.indexOf(ChildArgument);
-    if (child >= 0)
-        return runProgram(args.value(child + 1), args.value(child + 2));
+    if (child)
+        return runProgram(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     TestShutdownSignals test;
     return QTest::qExec(&test, argc, argv);
 }

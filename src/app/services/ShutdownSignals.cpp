@@ -4,22 +4,19 @@
 
 #include <ibase.h>
 
-#include <cerrno>
 #include <csignal>
-#include <sys/socket.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace {
 
-// The handler may only write a byte; the Qt thread reads it from the other end.
-int g_pipe[2] = {-1, -1};
-
-void onSignal(int signalNumber)
+sigset_t shutdownSignals()
 {
-    const int savedErrno = errno;
-    const char byte = char(signalNumber);
-    [[maybe_unused]] const ssize_t written = ::write(g_pipe[0], &byte, 1);
-    errno = savedErrno;
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    return set;
 }
 
 // Asked by the client library before it shuts the engine down; non-zero
@@ -32,37 +29,35 @@ int refuseSignalShutdown(const int reason, const int, void *)
 
 } // namespace
 
+void ShutdownSignals::blockInEveryThread()
+{
+    const sigset_t set = shutdownSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 ShutdownSignals::ShutdownSignals(QObject *parent)
     : QObject(parent)
 {
-    // The pair stays open for the life of the process: a signal may come at any moment.
-    if (g_pipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0)
-        qFatal("ShutdownSignals: socketpair failed");
-
     ISC_STATUS_ARRAY status;
     fb_shutdown_callback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr);
 
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signalNumber : {SIGTERM, SIGINT})
-        ::sigaction(signalNumber, &action, nullptr);
-
-    m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
+    const sigset_t set = shutdownSignals();
+    m_fd = ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (m_fd < 0)
+        qFatal("ShutdownSignals: signalfd failed");
+    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ShutdownSignals::readSignals);
 }
 
 ShutdownSignals::~ShutdownSignals()
 {
-    // Nobody reads the pair any more: the signals end the process again.
-    for (int signalNumber : {SIGTERM, SIGINT})
-        std::signal(signalNumber, SIG_DFL);
+    delete m_notifier;
+    ::close(m_fd);
 }
 
 void ShutdownSignals::readSignals()
 {
-    char byte = 0;
-    if (::read(g_pipe[1], &byte, 1) == 1)
-        emit received(int(byte));
+    signalfd_siginfo info;
+    while (::read(m_fd, &info, sizeof info) == ssize_t(sizeof info))
+        emit received(int(info.ssi_signo));
 }

@@ -9,15 +9,21 @@ class QSocketNotifier;
 // close does.
 //
 // Firebird's client library handles these two signals itself: it shuts its
-// in-process engine down and leaves the program running on a dead connection
-// ("invalid database handle"). We veto that shutdown and take the signal
-// over. Create the one instance before the first attach: the library then
-// keeps our handler in its chain whichever of us installs first.
+// in-process engine down and leaves the program running on a dead
+// connection ("invalid database handle"); and a signal that lands in one of
+// the engine's threads can leave the engine unable to detach. So the two
+// signals are blocked in every thread and read from a signalfd instead, and
+// the library's own shutdown on a signal is vetoed as well.
 class ShutdownSignals : public QObject
 {
     Q_OBJECT
 
 public:
+    // Call first thing in main(), before any thread starts (the application
+    // object's and the database engine's): threads inherit the blocking.
+    static void blockInEveryThread();
+
+    // After the application object; blockInEveryThread() must have run.
     explicit ShutdownSignals(QObject *parent = nullptr);
     ~ShutdownSignals() override;
 
@@ -27,5 +33,6 @@ signals:
 private:
     void readSignals();
 
+    int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;
 };
