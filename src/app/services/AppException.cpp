@@ -46,26 +46,21 @@ bool containsAny(const QString &text, std::initializer_list<const char *> fragme
     return false;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("AppException", text);
-}
-
 // Why p1.fdb did not open, from the engine's words (its Linux and Windows
 // wordings), and what the user can do about it.
 QString connectionSentence(const QString &engineText)
 {
     if (containsAny(engineText, {"Database already opened with engine instance", "being used by another process",
                                  "lock time-out"}))
-        return tr("База данных p1.fdb занята другой программой. Закройте другую программу и запустите программу снова.");
+        return QCoreApplication::translate("AppException", "База данных p1.fdb занята другой программой. Закройте другую программу и запустите программу снова.");
     if (containsAny(engineText, {"No such file or directory", "cannot find the file", "cannot find the path"}))
-        return tr("Не найден файл базы данных p1.fdb. Поместите файл базы данных p1.fdb в папку программы и "
+        return QCoreApplication::translate("AppException", "Не найден файл базы данных p1.fdb. Поместите файл базы данных p1.fdb в папку программы и "
                   "запустите программу снова.");
     if (containsAny(engineText, {"is not a valid database", "File size is less than expected",
                                  "unsupported on-disk structure", "appears corrupt", "wrong page type"}))
-        return tr("Файл p1.fdb не является базой данных программы или поврежден. Восстановите базу данных из "
+        return QCoreApplication::translate("AppException", "Файл p1.fdb не является базой данных программы или поврежден. Восстановите базу данных из "
                   "резервной копии.");
-    return tr("Не удалось открыть базу данных p1.fdb. Запустите программу снова; если ошибка повторится, "
+    return QCoreApplication::translate("AppException", "Не удалось открыть базу данных p1.fdb. Запустите программу снова; если ошибка повторится, "
               "обратитесь к администратору и сообщите ему подробности.");
 }
 
@@ -95,10 +90,10 @@ UserErrorText userErrorText(const std::exception &error)
         return {connectionSentence(text), text};
     if (const auto *dbError = dynamic_cast<const DatabaseError *>(&error)) {
         if (lacksSchemaObject(*dbError))
-            return {tr("В базе данных p1.fdb нет таблицы или поля, которые нужны программе: это база другой "
+            return {QCoreApplication::translate("AppException", "В базе данных p1.fdb нет таблицы или поля, которые нужны программе: это база другой "
                        "программы или другой версии. Восстановите базу данных из резервной копии."),
                     text};
-        return {tr("Ошибка базы данных: действие не выполнено. Повторите его; если ошибка повторится, "
+        return {QCoreApplication::translate("AppException", "Ошибка базы данных: действие не выполнено. Повторите его; если ошибка повторится, "
                    "обратитесь к администратору и сообщите ему подробности."),
                 text};
     }
