@@ -1019,6 +1019,221 @@
     </message>
 </context>
 <context>
+    <name>MainActions</name>
+    <message>
+        <source>Начало</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Редактировать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сменить период/като</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Реестр записей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>История значений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка ФЛК</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт в Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Создание среза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Импорт справочников</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XPBlue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XPOlive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XPSilver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка по адресу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка по лицевому счету</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Блокировка программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Смена пароля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Логирование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Импорт данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сельхозугодья (7р)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Животноводство (7ж)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Постройки и сооружения (7ж)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Водоемы (7ж)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>национальный состав (чел.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>национальный состав (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>уровень образования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>положение в занятости-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>положение в занятости-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>источники средств к существованию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>жилищные условия-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>жилищные условия-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>благоустройство жилых помещений</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отчет о выбывших домах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация по половозрастному составу населения </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Книга домашних хозяйств</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Книга крестьянских хозяйств</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Казахский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Версия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сменить като</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Реестр членов домохозяйства</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MembersPage</name>
     <message>
         <source>Добавить</source>

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Marks a text for translation in the context of the main window's commands.
-#define N(text) QT_TRANSLATE_NOOP("MainActions", text)
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("MainActions", text);
@@ -40,99 +37,99 @@ QAction *checkable(QMainWindow *window, const char *text, QActionGroup *group)
 MainActions MainActions::build(QMainWindow *w)
 {
     MainActions a{};
-    a.AFirst = action(w, N("Начало"));
-    a.APrior = action(w, N("Предыдущая"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    a.ANext = action(w, N("Следующая"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    a.ALast = action(w, N("Конец"));
-    a.APost = action(w, N("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    a.ACancel = action(w, N("Отменить"));
-    a.AInsert = action(w, N("Добавить"));
-    a.ADelete = action(w, N("Удалить"));
-    a.ARefresh = action(w, N("Обновить"));
-    a.AEdit = action(w, N("Редактировать"));
+    a.AFirst = action(w, QT_TRANSLATE_NOOP("MainActions", "Начало"));
+    a.APrior = action(w, QT_TRANSLATE_NOOP("MainActions", "Предыдущая"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    a.ANext = action(w, QT_TRANSLATE_NOOP("MainActions", "Следующая"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.ALast = action(w, QT_TRANSLATE_NOOP("MainActions", "Конец"));
+    a.APost = action(w, QT_TRANSLATE_NOOP("MainActions", "Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    a.ACancel = action(w, QT_TRANSLATE_NOOP("MainActions", "Отменить"));
+    a.AInsert = action(w, QT_TRANSLATE_NOOP("MainActions", "Добавить"));
+    a.ADelete = action(w, QT_TRANSLATE_NOOP("MainActions", "Удалить"));
+    a.ARefresh = action(w, QT_TRANSLATE_NOOP("MainActions", "Обновить"));
+    a.AEdit = action(w, QT_TRANSLATE_NOOP("MainActions", "Редактировать"));
 
-    a.AFind = action(w, N("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    a.AChangePeriod = action(w, N("Сменить период/като"));
-    a.ATableView = action(w, N("Реестр записей"));
-    a.AHistory = action(w, N("История значений"));
-    a.AFlk = action(w, N("Проверка ФЛК"));
-    a.AExcel = action(w, N("Экспорт в Excel"));
-    a.AArh = action(w, N("Создание среза"));
-    a.AExport = action(w, N("Экспорт"));
-    a.AImport = action(w, N("Импорт справочников"));
+    a.AFind = action(w, QT_TRANSLATE_NOOP("MainActions", "Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    a.AChangePeriod = action(w, QT_TRANSLATE_NOOP("MainActions", "Сменить период/като"));
+    a.ATableView = action(w, QT_TRANSLATE_NOOP("MainActions", "Реестр записей"));
+    a.AHistory = action(w, QT_TRANSLATE_NOOP("MainActions", "История значений"));
+    a.AFlk = action(w, QT_TRANSLATE_NOOP("MainActions", "Проверка ФЛК"));
+    a.AExcel = action(w, QT_TRANSLATE_NOOP("MainActions", "Экспорт в Excel"));
+    a.AArh = action(w, QT_TRANSLATE_NOOP("MainActions", "Создание среза"));
+    a.AExport = action(w, QT_TRANSLATE_NOOP("MainActions", "Экспорт"));
+    a.AImport = action(w, QT_TRANSLATE_NOOP("MainActions", "Импорт справочников"));
     auto *themeGroup = new QActionGroup(w);
-    for (const char *theme : {N("Standart"), N("XPBlue"), N("XPOlive"), N("XPSilver")})
+    for (const char *theme : {QT_TRANSLATE_NOOP("MainActions", "Standart"), QT_TRANSLATE_NOOP("MainActions", "XPBlue"), QT_TRANSLATE_NOOP("MainActions", "XPOlive"), QT_TRANSLATE_NOOP("MainActions", "XPSilver")})
         a.themes << checkable(w, theme, themeGroup);
-    a.ASettings = action(w, N("Настройки"));
+    a.ASettings = action(w, QT_TRANSLATE_NOOP("MainActions", "Настройки"));
     auto *sortGroup = new QActionGroup(w);
-    a.ASortAddress = checkable(w, N("Сортировка по адресу"), sortGroup);
-    a.ASortLs = checkable(w, N("Сортировка по лицевому счету"), sortGroup);
-    a.ALockProgram = action(w, N("Блокировка программы"));
-    a.AChangePassword = action(w, N("Смена пароля"));
-    a.ALogging = action(w, N("Логирование"));
-    a.AImportData = action(w, N("Импорт данных"));
+    a.ASortAddress = checkable(w, QT_TRANSLATE_NOOP("MainActions", "Сортировка по адресу"), sortGroup);
+    a.ASortLs = checkable(w, QT_TRANSLATE_NOOP("MainActions", "Сортировка по лицевому счету"), sortGroup);
+    a.ALockProgram = action(w, QT_TRANSLATE_NOOP("MainActions", "Блокировка программы"));
+    a.AChangePassword = action(w, QT_TRANSLATE_NOOP("MainActions", "Смена пароля"));
+    a.ALogging = action(w, QT_TRANSLATE_NOOP("MainActions", "Логирование"));
+    a.AImportData = action(w, QT_TRANSLATE_NOOP("MainActions", "Импорт данных"));
 
-    a.ARepLand = action(w, N("Сельхозугодья (7р)"));
-    a.ARepLivestock = action(w, N("Животноводство (7ж)"));
-    a.ARepBuildings = action(w, N("Постройки и сооружения (7ж)"));
-    a.ARepWater = action(w, N("Водоемы (7ж)"));
-    for (const char *report : {N("национальный состав (чел.)"), N("национальный состав (%)"), N("уровень образования"),
-                               N("положение в занятости-1"), N("положение в занятости-2"),
-                               N("источники средств к существованию"), N("жилищные условия-1"),
-                               N("жилищные условия-2"), N("благоустройство жилых помещений"),
-                               N("Отчет о выбывших домах"),
-                               N("Информация по половозрастному составу населения ")})
+    a.ARepLand = action(w, QT_TRANSLATE_NOOP("MainActions", "Сельхозугодья (7р)"));
+    a.ARepLivestock = action(w, QT_TRANSLATE_NOOP("MainActions", "Животноводство (7ж)"));
+    a.ARepBuildings = action(w, QT_TRANSLATE_NOOP("MainActions", "Постройки и сооружения (7ж)"));
+    a.ARepWater = action(w, QT_TRANSLATE_NOOP("MainActions", "Водоемы (7ж)"));
+    for (const char *report : {QT_TRANSLATE_NOOP("MainActions", "национальный состав (чел.)"), QT_TRANSLATE_NOOP("MainActions", "национальный состав (%)"), QT_TRANSLATE_NOOP("MainActions", "уровень образования"),
+                               QT_TRANSLATE_NOOP("MainActions", "положение в занятости-1"), QT_TRANSLATE_NOOP("MainActions", "положение в занятости-2"),
+                               QT_TRANSLATE_NOOP("MainActions", "источники средств к существованию"), QT_TRANSLATE_NOOP("MainActions", "жилищные условия-1"),
+                               QT_TRANSLATE_NOOP("MainActions", "жилищные условия-2"), QT_TRANSLATE_NOOP("MainActions", "благоустройство жилых помещений"),
+                               QT_TRANSLATE_NOOP("MainActions", "Отчет о выбывших домах"),
+                               QT_TRANSLATE_NOOP("MainActions", "Информация по половозрастному составу населения ")})
         a.otherReports << action(w, report);
 
     auto *bookGroup = new QActionGroup(w);
-    a.AKpu = checkable(w, N("Книга домашних хозяйств"), bookGroup);
-    a.AKfh = checkable(w, N("Книга крестьянских хозяйств"), bookGroup);
+    a.AKpu = checkable(w, QT_TRANSLATE_NOOP("MainActions", "Книга домашних хозяйств"), bookGroup);
+    a.AKfh = checkable(w, QT_TRANSLATE_NOOP("MainActions", "Книга крестьянских хозяйств"), bookGroup);
     a.AKfh->setChecked(true); // start-up switches to the household book
 
-    a.AHelp = action(w, N("Справка"));
+    a.AHelp = action(w, QT_TRANSLATE_NOOP("MainActions", "Справка"));
     auto *languageGroup = new QActionGroup(w);
-    a.AKaz = checkable(w, N("Казахский"), languageGroup);
-    a.ARus = checkable(w, N("Русский"), languageGroup);
+    a.AKaz = checkable(w, QT_TRANSLATE_NOOP("MainActions", "Казахский"), languageGroup);
+    a.ARus = checkable(w, QT_TRANSLATE_NOOP("MainActions", "Русский"), languageGroup);
     a.ARus->setChecked(true);
-    a.AVersion = action(w, N("Версия"));
+    a.AVersion = action(w, QT_TRANSLATE_NOOP("MainActions", "Версия"));
 
-    a.AChangeKato = action(w, N("Сменить като"));
-    a.AMembersRegister = action(w, N("Реестр членов домохозяйства"));
+    a.AChangeKato = action(w, QT_TRANSLATE_NOOP("MainActions", "Сменить като"));
+    a.AMembersRegister = action(w, QT_TRANSLATE_NOOP("MainActions", "Реестр членов домохозяйства"));
 
     QMenuBar *bar = w->menuBar();
-    QMenu *data = bar->addMenu(tr(N("Данные")));
+    QMenu *data = bar->addMenu(tr(QT_TRANSLATE_NOOP("MainActions", "Данные")));
     data->addActions({a.AFirst, a.APrior, a.ANext, a.ALast, a.APost, a.ACancel, a.AInsert, a.ADelete,
                       a.ARefresh});
     w->addAction(a.AEdit);
 
-    QMenu *functions = bar->addMenu(tr(N("Функции")));
+    QMenu *functions = bar->addMenu(tr(QT_TRANSLATE_NOOP("MainActions", "Функции")));
     functions->addActions({a.AFind, a.AChangePeriod});
     functions->addSeparator();
     functions->addActions({a.ATableView, a.AHistory, a.AFlk, a.AExcel});
     functions->addSeparator();
     functions->addActions({a.AArh, a.AExport, a.AImport});
     functions->addSeparator();
-    functions->addMenu(tr(N("Тема")))->addActions(a.themes);
+    functions->addMenu(tr(QT_TRANSLATE_NOOP("MainActions", "Тема")))->addActions(a.themes);
     functions->addAction(a.ASettings);
-    QMenu *sort = functions->addMenu(tr(N("Сортировка")));
+    QMenu *sort = functions->addMenu(tr(QT_TRANSLATE_NOOP("MainActions", "Сортировка")));
     sort->addActions({a.ASortAddress, a.ASortLs});
     functions->addActions({a.ALockProgram, a.AChangePassword, a.ALogging});
     functions->addSeparator();
     functions->addAction(a.AImportData);
 
-    QMenu *reports = bar->addMenu(tr(N("Отчеты")));
+    QMenu *reports = bar->addMenu(tr(QT_TRANSLATE_NOOP("MainActions", "Отчеты")));
     reports->addActions({a.ARepLand, a.ARepLivestock, a.ARepBuildings, a.ARepWater});
     reports->addSeparator();
-    reports->addMenu(tr(N("Прочие отчеты")))->addActions(a.otherReports);
+    reports->addMenu(tr(QT_TRANSLATE_NOOP("MainActions", "Прочие отчеты")))->addActions(a.otherReports);
 
-    QMenu *books = bar->addMenu(tr(N("Книги")));
+    QMenu *books = bar->addMenu(tr(QT_TRANSLATE_NOOP("MainActions", "Книги")));
     books->addActions({a.AKpu, a.AKfh});
 
     bar->addAction(a.AHelp);
-    bar->addMenu(tr(N("Язык")))->addActions({a.AKaz, a.ARus});
+    bar->addMenu(tr(QT_TRANSLATE_NOOP("MainActions", "Язык")))->addActions({a.AKaz, a.ARus});
     bar->addAction(a.AVersion);
 
-    QToolBar *tools = w->addToolBar(tr(N("Панель инструментов")));
+    QToolBar *tools = w->addToolBar(tr(QT_TRANSLATE_NOOP("MainActions", "Панель инструментов")));
     tools->setObjectName(QStringLiteral("mainToolBar"));
     tools->setMovable(false);
     tools->addActions({a.AFirst, a.APrior, a.ANext, a.ALast, a.AInsert, a.APost, a.ACancel, a.ADelete,
@@ -143,7 +140,7 @@ MainActions MainActions::build(QMainWindow *w)
     tools->addActions({a.ATableView, a.AHistory, a.AFlk, a.AExcel, a.AChangeKato, a.AMembersRegister});
     // The status field has a bar of its own at the right end of the row, so
     // that it never goes into the overflow menu of a crowded tool bar.
-    QToolBar *status = w->addToolBar(tr(N("Поселение")));
+    QToolBar *status = w->addToolBar(tr(QT_TRANSLATE_NOOP("MainActions", "Поселение")));
     status->setObjectName(QStringLiteral("statusToolBar"));
     status->setMovable(false);
     a.statusField = new QLabel(status);
