@@ -1397,6 +1397,25 @@
     </message>
 </context>
 <context>
+    <name>PasswordPolicy</name>
+    <message>
+        <source>Длина пароля не соответствует политике безопасности! Пароль должен содержать не менее 8-ми символов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пароль не соответствует политике безопасности! Пароль не должен содержать только цифры!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пароль не соответствует политике безопасности! Пароль должен содержать символы !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пароль не соответствует политике безопасности! Пароль должен содержать заглавные буквы!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PeriodList</name>
     <message>
         <source>Январь</source>
@@ -2311,6 +2330,21 @@
     </message>
 </context>
 <context>
+    <name>StartupSequence</name>
+    <message>
+        <source>Система заблокированна на 5 минут.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неопределена версия базы. Возможно база не была обновлена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Несоответствие версии базы с версией исполняемого файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFSelPeriod</name>
     <message>
         <source>Период для работы</source>
@@ -2400,6 +2434,10 @@
     </message>
     <message>
         <source>Наименование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Приложение уже работает!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2532,6 +2570,14 @@
     </message>
     <message>
         <source>Подтверждение пароля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неверно введен старый пароль или пароли не совподают!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пароль успешно изменен!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "db/Dataset.h"
 #include "db/ErrorGuard.h"
+#include "db/ReferenceLists.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -89,11 +90,12 @@ QVariant DatasetTableModel::data(const QModelIndex &index, int role) const
 QString DatasetTableModel::lookupText(const Column &column, const QVariant &value)
 {
     const Dataset &list = *column.lookup;
-    if (!value.isValid() || !list.hasField(column.lookupKey) || !list.hasField(column.lookupShown))
+    const QString shown = column.lookupShown.isEmpty() ? ReferenceLists::displayColumn() : column.lookupShown;
+    if (!value.isValid() || !list.hasField(column.lookupKey) || !list.hasField(shown))
         return {};
     for (int row = 0; row < list.recordCount(); ++row) {
         if (list.valueAt(row, column.lookupKey) == value)
-            return list.valueAt(row, column.lookupShown).toString();
+            return list.valueAt(row, shown).toString();
     }
     return {};
 }

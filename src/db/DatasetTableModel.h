@@ -29,9 +29,11 @@ public:
         bool checkBox = false; // 1 ticked, 0 or NULL cleared
         // A reference key shows the name of its row in this list (its
         // lookupKey equal to the value); nothing when no row has it.
+        // lookupShown empty: the reference name of the active language
+        // (ReferenceLists::displayColumn()).
         const Dataset *lookup = nullptr;
         QString lookupKey = QStringLiteral("ID");
-        QString lookupShown = QStringLiteral("NAME_RUS");
+        QString lookupShown;
     };
     using ErrorHandler = std::function<void(const std::exception &)>;
 

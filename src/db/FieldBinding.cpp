@@ -3,6 +3,7 @@
 #include "db/Dataset.h"
 #include "db/DateEdit.h"
 #include "db/ErrorGuard.h"
+#include "db/ReferenceLists.h"
 #include "db/WheelGuard.h"
 
 #include <QCheckBox>
@@ -124,6 +125,11 @@ void FieldBinding::bindLookup(QComboBox *combo, const QString &field, Dataset &l
     });
 }
 
+void FieldBinding::bindReferenceLookup(QComboBox *combo, const QString &field, Dataset &referenceList)
+{
+    bindLookup(combo, field, referenceList, QStringLiteral("ID"), {});
+}
+
 void FieldBinding::bindDateEdit(DateEdit *edit, const QString &field)
 {
     add({Kind::DateEdit, edit, field.toUpper(), {}, {}, {}});
@@ -209,9 +215,10 @@ void FieldBinding::fillLookup(Binding &b)
     m_showing = true;
     combo->clear();
     Dataset *lookup = b.lookup;
-    if (lookup && lookup->hasField(b.keyField) && lookup->hasField(b.displayField)) {
+    const QString shown = b.displayField.isEmpty() ? ReferenceLists::displayColumn() : b.displayField;
+    if (lookup && lookup->hasField(b.keyField) && lookup->hasField(shown)) {
         for (int row = 0; row < lookup->recordCount(); ++row)
-            combo->addItem(lookup->valueAt(row, b.displayField).toString(), lookup->valueAt(row, b.keyField));
+            combo->addItem(lookup->valueAt(row, shown).toString(), lookup->valueAt(row, b.keyField));
     }
     m_showing = false;
 }

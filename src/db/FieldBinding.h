@@ -54,6 +54,10 @@ public:
     // choosing one sets the field to its `keyField`. NULL shows no item.
     void bindLookup(QComboBox *combo, const QString &field, Dataset &lookup, const QString &keyField,
                     const QString &displayField);
+    // A lookup into a reference list by its ID, showing the names of the
+    // active language; the items follow the language when the list is
+    // refreshed.
+    void bindReferenceLookup(QComboBox *combo, const QString &field, Dataset &referenceList);
     // A date or timestamp field shown as its date; a blank edit is NULL.
     // Input the edit's rule refuses is not written: on leaving it stays in
     // the edit for mending; before a post the rule speaks and the post stops

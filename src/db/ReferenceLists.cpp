@@ -70,9 +70,18 @@ QString selectSql(const ReferenceListInfo &list)
     return sql;
 }
 
-QString displayColumn(bool kazakh)
+namespace {
+bool kazakhNames = false;
+}
+
+QString displayColumn()
 {
-    return kazakh ? u"NAME_KAZ"_s : u"NAME_RUS"_s;
+    return kazakhNames ? u"NAME_KAZ"_s : u"NAME_RUS"_s;
+}
+
+void setKazakhNames(bool kazakh)
+{
+    kazakhNames = kazakh;
 }
 
 } // namespace ReferenceLists

@@ -23,7 +23,10 @@ const QList<ReferenceListInfo> &all();
 const ReferenceListInfo *byTable(const QString &table);
 QString selectSql(const ReferenceListInfo &list);
 
-// The name column shown in the active language.
-QString displayColumn(bool kazakh);
+// The name column shown in the active interface language: NAME_KAZ in
+// Kazakh, NAME_RUS in Russian. The language manager sets it at each switch;
+// lookups read it each time they fill, so they follow once they are refilled.
+QString displayColumn();
+void setKazakhNames(bool kazakh);
 
 } // namespace ReferenceLists

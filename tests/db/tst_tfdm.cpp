@@ -155,10 +155,13 @@ void TestTFDM::codeAndNameListsShowTheCodeFirst()
     QSqlQuery q(m_fdm->session().database());
     QVERIFY(q.exec(u"select CODE, NAME_RUS, NAME_KAZ from KPU_SPR_SPP where ID = 2"_s) && q.next());
     QVERIFY(sexes.locate(u"ID"_s, 2));
-    QCOMPARE(sexes.value(ReferenceLists::displayColumn(false)).toString(),
+    ReferenceLists::setKazakhNames(false);
+    QCOMPARE(sexes.value(ReferenceLists::displayColumn()).toString(),
              q.value(0).toString() + u' ' + q.value(1).toString());
-    QCOMPARE(sexes.value(ReferenceLists::displayColumn(true)).toString(),
+    ReferenceLists::setKazakhNames(true);
+    QCOMPARE(sexes.value(ReferenceLists::displayColumn()).toString(),
              q.value(0).toString() + u' ' + q.value(2).toString());
+    ReferenceLists::setKazakhNames(false);
 }
 
 void TestTFDM::householdListFollowsTheSortOrder_data()

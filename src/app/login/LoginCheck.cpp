@@ -3,6 +3,7 @@
 #include "app/services/Catalog.h"
 #include "app/login/DerivedPassword.h"
 #include "app/services/IniSettings.h"
+#include "app/services/LanguageManager.h"
 #include "app/services/LogManager.h"
 #include "app/services/PromptPort.h"
 #include "db/TFDM.h"
@@ -60,9 +61,9 @@ void LoginCheck::reportLastLogins()
 {
     if (!m_context.LastLogin.isValid())
         return; // the first login on this installation
-    const QString success = catalog(u"login_success"_s);
-    m_port.showMessage(success + u' ' + moment(m_context.LastLogin) + u'\n' + catalog(u"login_unsuccess"_s)
+    m_port.showMessage(catalog(u"login_success"_s) + u' ' + moment(m_context.LastLogin) + u'\n' + catalog(u"login_unsuccess"_s)
                        + u' ' + moment(m_context.LastFailedLogin));
-    TLogManager::GetInstance().WriteToLog(success + u' ' + moment(m_context.LastLogin), lmtInfo);
-    saveIni(m_context, LanguageId::Russian);
+    // The log stays Russian whatever the interface language.
+    TLogManager::GetInstance().WriteToLog(Catalog::russian(u"login_success"_s) + u' ' + moment(m_context.LastLogin), lmtInfo);
+    saveIni(m_context, LanguageManager::GetInstance().activeId());
 }

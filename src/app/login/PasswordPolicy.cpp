@@ -1,5 +1,6 @@
 #include "app/login/PasswordPolicy.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -21,13 +22,13 @@ namespace PasswordPolicy {
 QString firstBreak(const QString &password)
 {
     if (password.size() < MinimumLength)
-        return u"Длина пароля не соответствует политике безопасности! Пароль должен содержать не менее 8-ми символов"_s;
+        return QCoreApplication::translate("PasswordPolicy", "Длина пароля не соответствует политике безопасности! Пароль должен содержать не менее 8-ми символов");
     if (isWholeNumber(password))
-        return u"Пароль не соответствует политике безопасности! Пароль не должен содержать только цифры!"_s;
+        return QCoreApplication::translate("PasswordPolicy", "Пароль не соответствует политике безопасности! Пароль не должен содержать только цифры!");
     if (password.toUpper() == password) // nothing that upper-casing changes: no small letter
-        return u"Пароль не соответствует политике безопасности! Пароль должен содержать символы !"_s;
+        return QCoreApplication::translate("PasswordPolicy", "Пароль не соответствует политике безопасности! Пароль должен содержать символы !");
     if (password.toLower() == password)
-        return u"Пароль не соответствует политике безопасности! Пароль должен содержать заглавные буквы!"_s;
+        return QCoreApplication::translate("PasswordPolicy", "Пароль не соответствует политике безопасности! Пароль должен содержать заглавные буквы!");
     return {};
 }
 

@@ -32,15 +32,14 @@ bool StartupLogin::run()
         }
         if (m_context.FailedLogins == CountedFailures) {
             saveIniErr(m_context);
-            const QString locked = catalog(u"lock_login"_s);
-            m_port.warning(locked);
-            log.WriteToLog(locked, lmtError);
+            // Shown in the interface language, logged in Russian.
+            m_port.warning(catalog(u"lock_login"_s));
+            log.WriteToLog(Catalog::russian(u"lock_login"_s), lmtError);
             return false;
         }
         ++m_context.FailedLogins;
-        const QString failed = catalog(u"login_failed"_s);
-        m_port.showMessage(failed);
-        log.WriteToLog(u"Пользователь "_s + login + u' ' + failed, lmtError);
+        m_port.showMessage(catalog(u"login_failed"_s));
+        log.WriteToLog(u"Пользователь "_s + login + u' ' + Catalog::russian(u"login_failed"_s), lmtError);
         saveIniErr(m_context); // at the third failure this writes the lock
     }
 }

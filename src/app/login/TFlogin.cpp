@@ -2,6 +2,7 @@
 
 #include "app/services/Catalog.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,6 @@ using namespace Qt::StringLiterals;
 TFlogin::TFlogin(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Вход в систему"));
     m_login = new QLineEdit(this);
     m_password = new QLineEdit(this);
     m_password->setEchoMode(QLineEdit::Password);
@@ -23,18 +23,20 @@ TFlogin::TFlogin(QWidget *parent)
     m_information->setWordWrap(true);
     m_information->setMinimumWidth(420);
 
-    m_changePassword = new QLabel(u"<a href=\"#\">"_s + tr("Изменить пароль") + u"</a>"_s, this);
+    m_changePassword = new QLabel(this);
     m_changePassword->setVisible(false);
 
-    m_ok = new QPushButton(tr("Ok"), this);
-    m_cancel = new QPushButton(tr("Отмена"), this);
+    m_ok = new QPushButton(this);
+    m_cancel = new QPushButton(this);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *fields = new QFormLayout;
-    fields->addRow(tr("Логин"), m_login);
-    fields->addRow(tr("Пароль"), m_password);
+    m_loginLabel = new QLabel(this);
+    m_passwordLabel = new QLabel(this);
+    fields->addRow(m_loginLabel, m_login);
+    fields->addRow(m_passwordLabel, m_password);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_changePassword);
@@ -47,6 +49,26 @@ TFlogin::TFlogin(QWidget *parent)
     layout->addLayout(fields);
     layout->addWidget(m_information);
     layout->addLayout(buttons);
+    retranslateUi();
+}
+
+void TFlogin::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void TFlogin::retranslateUi()
+{
+    setWindowTitle(tr("Вход в систему"));
+    m_changePassword->setText(u"<a href=\"#\">"_s + tr("Изменить пароль") + u"</a>"_s);
+    m_ok->setText(tr("Ok"));
+    m_cancel->setText(tr("Отмена"));
+    m_loginLabel->setText(tr("Логин"));
+    m_passwordLabel->setText(tr("Пароль"));
+    if (!m_information->text().isEmpty()) // the warning is set when the dialog opens
+        m_information->setText(catalog(u"gtc_warrning"_s));
 }
 
 QString TFlogin::login() const

@@ -34,12 +34,17 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslateUi();
+
     QLineEdit *m_login;
     QLineEdit *m_password;
     QPushButton *m_ok;
     QPushButton *m_cancel;
     QLabel *m_information;
     QLabel *m_changePassword;
+    QLabel *m_loginLabel;
+    QLabel *m_passwordLabel;
 };

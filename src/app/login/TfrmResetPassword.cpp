@@ -2,6 +2,7 @@
 
 #include "app/services/AppException.h"
 #include "app/services/IniSettings.h"
+#include "app/services/LanguageManager.h"
 #include "app/services/LogManager.h"
 #include "app/login/LoginCheck.h"
 #include "app/login/PasswordPolicy.h"
@@ -9,7 +10,9 @@
 #include "app/login/TFlogin.h"
 #include "app/services/WorkContext.h"
 
+#include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,13 +39,13 @@ TfrmResetPassword::TfrmResetPassword(TFDM &fdm, WorkContext &context, PromptPort
     , m_port(port)
     , m_loginDialog(loginDialog)
 {
-    setWindowTitle(tr("Смена пароля"));
+    m_texts.addTitle(this, QT_TR_NOOP("Смена пароля"));
     m_old = maskedEdit(this);
     m_new = maskedEdit(this);
     m_confirm = maskedEdit(this);
-    m_change = new QPushButton(tr("Изменить"), this);
+    m_change = m_texts.add(new QPushButton(this), QT_TR_NOOP("Изменить"));
     m_change->setDefault(true);
-    m_cancel = new QPushButton(tr("Отмена"), this);
+    m_cancel = m_texts.add(new QPushButton(this), QT_TR_NOOP("Отмена"));
     // A refused change keeps the dialog and what was typed, to be corrected.
     connect(m_change, &QPushButton::clicked, this, [this] {
         bool changed = false;
@@ -53,9 +56,9 @@ TfrmResetPassword::TfrmResetPassword(TFDM &fdm, WorkContext &context, PromptPort
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *fields = new QFormLayout;
-    fields->addRow(tr("Старый пароль"), m_old);
-    fields->addRow(tr("Новый пароль"), m_new);
-    fields->addRow(tr("Подтверждение пароля"), m_confirm);
+    fields->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Старый пароль")), m_old);
+    fields->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Новый пароль")), m_new);
+    fields->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Подтверждение пароля")), m_confirm);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_change);
@@ -63,6 +66,14 @@ TfrmResetPassword::TfrmResetPassword(TFDM &fdm, WorkContext &context, PromptPort
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);
+    m_texts.retranslate();
+}
+
+void TfrmResetPassword::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TfrmResetPassword::showEvent(QShowEvent *event)
@@ -88,16 +99,17 @@ bool TfrmResetPassword::change()
     const QString stored = storedPassword(m_fdm);
     // One message for every cause, so that it tells nothing about which one.
     if (newPassword != m_confirm->text() || newPassword == stored || m_old->text() != stored || stored.isEmpty()) {
-        const QString refused = u"Неверно введен старый пароль или пароли не совподают!"_s;
-        m_port.showMessage(refused);
-        log.WriteToLog(refused + u' ' + login, lmtInfo);
+        // Shown in the interface language, logged in Russian.
+        const char *refused = QT_TR_NOOP("Неверно введен старый пароль или пароли не совподают!");
+        m_port.showMessage(tr(refused));
+        log.WriteToLog(QString::fromUtf8(refused) + u' ' + login, lmtInfo);
         return false;
     }
 
     updatePwd(m_fdm, newPassword);
-    m_port.showMessage(u"Пароль успешно изменен!"_s);
+    m_port.showMessage(tr("Пароль успешно изменен!"));
     log.WriteToLog(u"Пользователь сменил пароль в системе! "_s + login, lmtInfo);
     m_context.PasswordChangeDue = QDateTime(); // saveIni then writes the next due date
-    saveIni(m_context, LanguageId::Russian);
+    saveIni(m_context, LanguageManager::GetInstance().activeId());
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/WindowTexts.h"
+
 #include <QDialog>
 
 class PromptPort;
@@ -35,6 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     TFDM &m_fdm;
@@ -46,4 +49,5 @@ private:
     QLineEdit *m_confirm;
     QPushButton *m_change;
     QPushButton *m_cancel;
+    WindowTexts m_texts{staticMetaObject.className()};
 };

@@ -4,6 +4,7 @@
 #include "app/mainwindow/BookPages.h"
 #include "app/services/Catalog.h"
 #include "app/services/IniSettings.h"
+#include "app/services/LanguageManager.h"
 #include "app/services/LogManager.h"
 #include "app/services/PeriodList.h"
 #include "app/services/PromptPort.h"
@@ -14,6 +15,8 @@
 #include "books/household/HousingPage.h"
 #include "db/DatabaseLocation.h"
 #include "db/TFDM.h"
+
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -31,13 +34,14 @@ void logError(const QString &text)
 
 } // namespace
 
-bool StartupSequence::refuse(const QString &message, bool warningBox)
+bool StartupSequence::refuse(const char *source, bool warningBox)
 {
+    const QString message = QCoreApplication::translate("StartupSequence", source);
     if (warningBox)
         m_form.port().warning(message);
     else
         m_form.port().showMessage(message);
-    logError(message);
+    logError(QString::fromUtf8(source));
     saveIniErr(m_form.context());
     m_form.endProgram();
     return false;
@@ -62,7 +66,12 @@ bool StartupSequence::steps()
     fdm.connectDatabase(DatabaseLocation::forExeDir(ctx.ExeDir));
     fdm.TKnigaProperty.open();
     fdm.TKnigaKato.open();
-    openIni(ctx); // the language switch comes with the Kazakh interface
+    LanguageManager &language = LanguageManager::GetInstance();
+    if (languageSwitchWanted(openIni(ctx), language.activeId())) {
+        // Nothing is open or composed yet that would need the steps of a switch.
+        language.setActive(LanguageManager::Kazakh);
+    }
+    m_form.tickLanguageItem();
     if (!lockCheck())
         return false;
     m_form.tickSortItem();
@@ -71,7 +80,7 @@ bool StartupSequence::steps()
 
     m_form.updateCaption();
     m_form.updateStatusField();
-    saveIni(ctx, LanguageId::Russian);
+    saveIni(ctx, LanguageManager::GetInstance().activeId());
     fdm.reference(u"KFH_SPR_OKED"_s).open();
     fdm.reference(u"KPU_SPR_SPP"_s).open();
     fdm.ChangeKato(ctx.SettlementId);
@@ -82,7 +91,7 @@ bool StartupSequence::steps()
 bool StartupSequence::lockCheck()
 {
     if (lockInForce(m_form.context()))
-        return refuse(u"Система заблокированна на 5 минут."_s, true);
+        return refuse(QT_TRANSLATE_NOOP("StartupSequence", "Система заблокированна на 5 минут."), true);
     return true;
 }
 
@@ -94,13 +103,13 @@ bool StartupSequence::versionCheck()
         ver.close();
         ver.open();
     } catch (const std::exception &) {
-        return refuse(u"Неопределена версия базы. Возможно база не была обновлена"_s);
+        return refuse(QT_TRANSLATE_NOOP("StartupSequence", "Неопределена версия базы. Возможно база не была обновлена"));
     }
     // A VER without its version column says no version either.
     if (!ver.hasField(version))
-        return refuse(u"Неопределена версия базы. Возможно база не была обновлена"_s);
+        return refuse(QT_TRANSLATE_NOOP("StartupSequence", "Неопределена версия базы. Возможно база не была обновлена"));
     if (ver.isEmpty() || ver.value(version).toString() != QLatin1String(TForm1::ProgramVersion))
-        return refuse(u"Несоответствие версии базы с версией исполняемого файла"_s);
+        return refuse(QT_TRANSLATE_NOOP("StartupSequence", "Несоответствие версии базы с версией исполняемого файла"));
     return true;
 }
 

@@ -24,7 +24,9 @@ private:
     bool login();
     bool okrug();
     bool periodAndSettlement();
-    bool refuse(const QString &message, bool warningBox = false);
+    // source: the Russian text, marked for translation; it is shown in the
+    // interface language and logged as it is.
+    bool refuse(const char *source, bool warningBox = false);
 
     TForm1 &m_form;
 };

@@ -5,6 +5,7 @@
 #include "db/Dataset.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,17 +19,16 @@ TFSelPeriod::TFSelPeriod(Dataset &settlements, PromptPort &port, QWidget *parent
     , m_settlements(settlements)
     , m_port(port)
 {
-    setWindowTitle(tr("Период для работы"));
     m_periods = new QListWidget(this);
     m_settlement = new QComboBox(this);
     m_settlement->setMinimumContentsLength(30);
 
-    m_ok = new QPushButton(tr("OK"), this);
-    auto *cancel = new QPushButton(tr("Отмена"), this);
-    m_settings = new QPushButton(tr("Настройки"), this);
+    m_ok = new QPushButton(this);
+    m_cancel = new QPushButton(this);
+    m_settings = new QPushButton(this);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_settings, &QPushButton::clicked, this, [this] {
         // The okrug may change there; the settlement picked so far stays
         // picked if the okrug still has it.
@@ -43,14 +43,37 @@ TFSelPeriod::TFSelPeriod(Dataset &settlements, PromptPort &port, QWidget *parent
     buttons->addWidget(m_settings);
     buttons->addStretch();
     buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(m_cancel);
 
+    m_periodLabel = new QLabel(this);
+    m_settlementLabel = new QLabel(this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Выберите период"), this));
+    layout->addWidget(m_periodLabel);
     layout->addWidget(m_periods);
-    layout->addWidget(new QLabel(tr("Выберите нас.пункт"), this));
+    layout->addWidget(m_settlementLabel);
     layout->addWidget(m_settlement);
     layout->addLayout(buttons);
+    retranslateUi();
+}
+
+void TFSelPeriod::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+// The period entries are renamed in place, so the chosen one stays chosen.
+void TFSelPeriod::retranslateUi()
+{
+    setWindowTitle(tr("Период для работы"));
+    m_ok->setText(tr("OK"));
+    m_cancel->setText(tr("Отмена"));
+    m_settings->setText(tr("Настройки"));
+    m_periodLabel->setText(tr("Выберите период"));
+    m_settlementLabel->setText(tr("Выберите нас.пункт"));
+    for (int i = 0; i < m_periods->count(); ++i)
+        m_periods->item(i)->setText(PeriodList::name(i));
 }
 
 void TFSelPeriod::prepare(int periodIndex, int settlementId)

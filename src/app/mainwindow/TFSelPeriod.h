@@ -9,6 +9,7 @@
 class Dataset;
 class PromptPort;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -52,7 +53,11 @@ public:
     QPushButton *okButton() const { return m_ok; }
     QPushButton *settingsButton() const { return m_settings; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     void fillSettlements();
     void selectSettlement(int id);
 
@@ -61,5 +66,8 @@ private:
     QListWidget *m_periods;
     QComboBox *m_settlement;
     QPushButton *m_ok;
+    QPushButton *m_cancel;
     QPushButton *m_settings;
+    QLabel *m_periodLabel;
+    QLabel *m_settlementLabel;
 };

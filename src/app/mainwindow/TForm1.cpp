@@ -7,6 +7,8 @@
 #include "app/mainwindow/HeaderStrip.h"
 #include "app/mainwindow/PageGuards.h"
 #include "app/services/IniSettings.h"
+#include "app/services/LanguageManager.h"
+#include "app/mainwindow/LanguageSwitch.h"
 #include "app/services/LogManager.h"
 #include "app/services/PeriodList.h"
 #include "app/services/PromptPort.h"
@@ -135,12 +137,12 @@ void TForm1::create()
     log.LogEvent = true;
 
     if (!m_instance.acquire()) {
-        const QString running = u"Приложение уже работает!"_s;
-        m_port.showMessage(running);
-        log.WriteToLog(running, lmtInfo);
+        m_port.showMessage(tr("Приложение уже работает!"));
+        log.WriteToLog(u"Приложение уже работает!"_s, lmtInfo); // the log stays Russian
         m_ending = true;
         return;
     }
+    LanguageManager::GetInstance().registerFile(m_context.ExeDir + u"kaz.lng"_s);
     m_context.FirstActivation = true;
     m_context.OkrugKatoPrefix.clear();
 }
@@ -251,7 +253,7 @@ void TForm1::setSortOrder(int sortOrder)
         return;
     m_context.SortOrder = sortOrder;
     m_fdm->ChangeKato(m_context.SettlementId);
-    saveIni(m_context, LanguageId::Russian);
+    saveIni(m_context, LanguageManager::GetInstance().activeId());
 }
 
 void TForm1::showBook(Book book)
@@ -357,6 +359,12 @@ void TForm1::connectActions()
     connect(a.ALockProgram, &QAction::triggered, this, [this] { ALockProgramExecute(); });
     connect(a.AChangePassword, &QAction::triggered, this,
             [this] { guarded(m_port, [this] { AChangePasswordExecute(); }); });
+    a.AKaz->setEnabled(true);
+    a.ARus->setEnabled(true);
+    connect(a.AKaz, &QAction::triggered, this,
+            [this] { guarded(m_port, [this] { switchLanguage(LanguageManager::Kazakh); }); });
+    connect(a.ARus, &QAction::triggered, this,
+            [this] { guarded(m_port, [this] { switchLanguage(LanguageManager::Russian); }); });
     connect(a.ALogging, &QAction::triggered, this, [this] { guarded(m_port, [this] { ALoggingExecute(); }); });
     connect(a.ASettings, &QAction::triggered, this, [this] {
         guarded(m_port, [this] {
@@ -383,6 +391,30 @@ void TForm1::disableFLK()
     m_navigation->disableFLK();
 }
 
+void TForm1::switchLanguage(int index)
+{
+    // A click ticks the item at once; the tick follows the language itself.
+    const auto tick = qScopeGuard([this] { tickLanguageItem(); });
+    if (!m_navigation->guards().mayClose())
+        return;
+    LanguageSwitch lookups(*m_fdm);
+    lookups.closeLookups();
+    LanguageManager::GetInstance().setActive(index);
+    lookups.reopenLookups();
+    emit languageSwitched();
+    m_context.PeriodName = PeriodList::name(m_context.PeriodIndex);
+    // The texts composed of catalog messages and the work context.
+    updateCaption();
+    setReportCaptions(m_book);
+    m_pages->showBook(m_book);
+    saveIni(m_context, LanguageManager::GetInstance().activeId());
+}
+
+void TForm1::tickLanguageItem()
+{
+    (LanguageManager::GetInstance().isKazakh() ? m_actions.AKaz : m_actions.ARus)->setChecked(true);
+}
+
 // "Сменить период/като"
 void TForm1::AChangePeriodExecute()
 {
@@ -402,7 +434,7 @@ void TForm1::AChangePeriodExecute()
         m_context.SettlementId = settlement.id;
         updateCaption();
         m_fdm->ChangeKato(m_context.SettlementId);
-        saveIni(m_context, LanguageId::Russian);
+        saveIni(m_context, LanguageManager::GetInstance().activeId());
         disableFLK();
     }
     updateStatusField();

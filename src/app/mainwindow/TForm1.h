@@ -79,6 +79,12 @@ public:
     void updateCaption();
     void updateStatusField();
     void ALoggingExecute();
+    // "Казахский" (LanguageManager::Kazakh) and "Русский" (Russian). Unsaved
+    // section input is offered for saving first; a Cancel or a refused save
+    // stops the switch with nothing changed.
+    void switchLanguage(int index);
+    // Ticks the language item of the active language.
+    void tickLanguageItem();
     // Enables or disables the household section pages for the current card.
     void TabSheetsReset();
     // Applies the period-half settings of the open book.
@@ -91,6 +97,9 @@ public:
 signals:
     // The program ends: the entry quits its event loop.
     void programEnded();
+    // A language switch has reopened its datasets in the new language: the
+    // farm card's OKED selector refills here.
+    void languageSwitched();
 
 protected:
     bool event(QEvent *event) override;

@@ -11,7 +11,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -27,7 +29,7 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     , m_selkato(selkato)
     , m_port(port)
 {
-    setWindowTitle(tr("Персональные настройки"));
+    m_texts.addTitle(this, QT_TR_NOOP("Персональные настройки"));
 
     m_kato = new QLineEdit(this);
     m_name = new QLineEdit(this);
@@ -35,9 +37,9 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     m_kato->setReadOnly(true);
     m_name->setReadOnly(true);
     auto *form = new QFormLayout;
-    form->addRow(tr("КАТО с.о."), m_kato);
-    form->addRow(tr("Наименование с.о."), m_name);
-    form->addRow(tr("ФИО акима"), m_akim);
+    form->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("КАТО с.о.")), m_kato);
+    form->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Наименование с.о.")), m_name);
+    form->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("ФИО акима")), m_akim);
     Dataset &row = m_fdm.TKnigaProperty;
     auto *binding = new FieldBinding(
         row, [&port](const std::exception &e) { AppExceptionHandler(port).AppException(e); }, this);
@@ -45,9 +47,9 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     binding->bindLineEdit(m_name, u"NAME_SO"_s);
     binding->bindLineEdit(m_akim, u"AKIM"_s);
 
-    auto *saveRow = new QPushButton(tr("Сохранить"), this);
-    auto *cancelRow = new QPushButton(tr("Отменить"), this);
-    auto *refreshRow = new QPushButton(tr("Обновить"), this);
+    auto *saveRow = m_texts.add(new QPushButton(this), QT_TR_NOOP("Сохранить"));
+    auto *cancelRow = m_texts.add(new QPushButton(this), QT_TR_NOOP("Отменить"));
+    auto *refreshRow = m_texts.add(new QPushButton(this), QT_TR_NOOP("Обновить"));
     connect(saveRow, &QPushButton::clicked, this, [this] { guarded(m_port, [this] { savePendingEdit(); }); });
     connect(cancelRow, &QPushButton::clicked, this, [this] {
         guarded(m_port, [this] {
@@ -69,31 +71,31 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     model->attach(m_settlements);
     m_settlements->horizontalHeader()->setStretchLastSection(true);
     auto *nav = new QHBoxLayout;
-    const QList<std::pair<QString, std::function<void()>>> moves = {
-        {tr("Первая"), [this] { m_fdm.TKnigaKato.first(); }},
-        {tr("Предыдущая"), [this] { m_fdm.TKnigaKato.prior(); }},
-        {tr("Следующая"), [this] { m_fdm.TKnigaKato.next(); }},
-        {tr("Последняя"), [this] { m_fdm.TKnigaKato.last(); }},
-        {tr("Обновить"), [this] { m_fdm.TKnigaKato.refresh(); }},
+    const QList<std::pair<const char *, std::function<void()>>> moves = {
+        {QT_TR_NOOP("Первая"), [this] { m_fdm.TKnigaKato.first(); }},
+        {QT_TR_NOOP("Предыдущая"), [this] { m_fdm.TKnigaKato.prior(); }},
+        {QT_TR_NOOP("Следующая"), [this] { m_fdm.TKnigaKato.next(); }},
+        {QT_TR_NOOP("Последняя"), [this] { m_fdm.TKnigaKato.last(); }},
+        {QT_TR_NOOP("Обновить"), [this] { m_fdm.TKnigaKato.refresh(); }},
     };
     for (const auto &[text, move] : moves) {
-        auto *button = new QPushButton(text, this);
+        auto *button = m_texts.add(new QPushButton(this), text);
         connect(button, &QPushButton::clicked, this, [this, move] { guarded(m_port, move); });
         nav->addWidget(button);
     }
     nav->addStretch();
-    auto *settlementsBox = new QGroupBox(tr("Перечень населенных пунктов округа"), this);
+    auto *settlementsBox = m_texts.add(new QGroupBox(this), QT_TR_NOOP("Перечень населенных пунктов округа"));
     auto *settlementsLayout = new QVBoxLayout(settlementsBox);
     settlementsLayout->addWidget(m_settlements);
     settlementsLayout->addLayout(nav);
 
-    auto *choose = new QPushButton(tr("Выбрать"), this);
+    auto *choose = m_texts.add(new QPushButton(this), QT_TR_NOOP("Выбрать"));
     // The reference-book import and the journal of missing KATO codes are not built yet.
-    auto *import = new QPushButton(tr("Импорт"), this);
-    auto *journal = new QPushButton(tr("Журнал"), this);
+    auto *import = m_texts.add(new QPushButton(this), QT_TR_NOOP("Импорт"));
+    auto *journal = m_texts.add(new QPushButton(this), QT_TR_NOOP("Журнал"));
     import->setEnabled(false);
     journal->setEnabled(false);
-    m_close = new QPushButton(tr("Закрыть"), this);
+    m_close = m_texts.add(new QPushButton(this), QT_TR_NOOP("Закрыть"));
     connect(choose, &QPushButton::clicked, this, [this] { guarded(m_port, [this] { chooseOkrug(); }); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     auto *buttons = new QHBoxLayout;
@@ -108,6 +110,14 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     layout->addLayout(rowCommands);
     layout->addWidget(settlementsBox);
     layout->addLayout(buttons);
+    m_texts.retranslate();
+}
+
+void TFproper::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TFproper::prepare()

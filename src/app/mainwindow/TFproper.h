@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/WindowTexts.h"
+
 #include <QDialog>
 
 class PromptPort;
@@ -35,6 +37,9 @@ public:
     QLineEdit *akimEdit() const { return m_akim; }
     QPushButton *closeButton() const { return m_close; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     TFDM &m_fdm;
     WorkContext &m_context;
@@ -43,4 +48,5 @@ private:
     QLineEdit *m_kato, *m_name, *m_akim;
     QTableView *m_settlements;
     QPushButton *m_close;
+    WindowTexts m_texts{staticMetaObject.className()};
 };

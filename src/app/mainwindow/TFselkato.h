@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/services/WindowTexts.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -37,6 +39,9 @@ public:
     QComboBox *okrugBox() const { return m_okrug; }
     QComboBox *settlementBox() const { return m_settlement; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void regionChanged();
     void districtChanged();
@@ -46,4 +51,5 @@ private:
     std::unique_ptr<Dataset> m_regions, m_districts, m_okrugs, m_settlements;
     QComboBox *m_region, *m_district, *m_okrug, *m_settlement;
     QLabel *m_settlementLabel;
+    WindowTexts m_texts{staticMetaObject.className()};
 };

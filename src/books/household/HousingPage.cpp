@@ -93,7 +93,7 @@ HousingPage::HousingPage(TFDM &fdm, PromptPort &port, QWidget *parent)
         // Long reference names would widen the form past the amenities.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(24);
-        m_binding->bindLookup(combo, column, fdm.reference(referenceTable), u"ID"_s, u"NAME_RUS"_s);
+        m_binding->bindReferenceLookup(combo, column, fdm.reference(referenceTable));
         return combo;
     };
 

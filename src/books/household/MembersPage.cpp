@@ -60,7 +60,7 @@ public:
     QComboBox *lookup(const QString &field, const QString &referenceTable)
     {
         auto *combo = named<QComboBox>(field);
-        m_binding->bindLookup(combo, field, m_fdm.reference(referenceTable), u"ID"_s, u"NAME_RUS"_s);
+        m_binding->bindReferenceLookup(combo, field, m_fdm.reference(referenceTable));
         return combo;
     }
 
