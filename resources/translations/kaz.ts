@@ -1400,19 +1400,19 @@
     <name>PasswordPolicy</name>
     <message>
         <source>Длина пароля не соответствует политике безопасности! Пароль должен содержать не менее 8-ми символов</source>
-        <translation type="unfinished"></translation>
+        <translation>Құпиясөздің ұзындығы қауіпсіздік саясатына сәйкес келмейді! Құпиясөз кемінде 8 таңбадан тұруы керек</translation>
     </message>
     <message>
         <source>Пароль не соответствует политике безопасности! Пароль не должен содержать только цифры!</source>
-        <translation type="unfinished"></translation>
+        <translation>Құпиясөз қауіпсіздік саясатына сәйкес келмейді! Құпиясөз тек цифрлардан тұрмауы керек!</translation>
     </message>
     <message>
         <source>Пароль не соответствует политике безопасности! Пароль должен содержать символы !</source>
-        <translation type="unfinished"></translation>
+        <translation>Құпиясөз қауіпсіздік саясатына сәйкес келмейді! Құпиясөзде кіші әріптер болуы керек!</translation>
     </message>
     <message>
         <source>Пароль не соответствует политике безопасности! Пароль должен содержать заглавные буквы!</source>
-        <translation type="unfinished"></translation>
+        <translation>Құпиясөз қауіпсіздік саясатына сәйкес келмейді! Құпиясөзде бас әріптер болуы керек!</translation>
     </message>
 </context>
 <context>
@@ -2333,15 +2333,15 @@
     <name>StartupSequence</name>
     <message>
         <source>Система заблокированна на 5 минут.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жүйе 5 минутқа бұғатталды.</translation>
     </message>
     <message>
         <source>Неопределена версия базы. Возможно база не была обновлена</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерекқор нұсқасы анықталмады. Дерекқор жаңартылмаған болуы мүмкін</translation>
     </message>
     <message>
         <source>Несоответствие версии базы с версией исполняемого файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерекқор нұсқасы бағдарлама нұсқасына сәйкес келмейді</translation>
     </message>
 </context>
 <context>
@@ -2438,7 +2438,7 @@
     </message>
     <message>
         <source>Приложение уже работает!</source>
-        <translation type="unfinished"></translation>
+        <translation>Бағдарлама іске қосылып тұр!</translation>
     </message>
 </context>
 <context>
@@ -2574,11 +2574,11 @@
     </message>
     <message>
         <source>Неверно введен старый пароль или пароли не совподают!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ескі құпиясөз қате енгізілді немесе құпиясөздер сәйкес келмейді!</translation>
     </message>
     <message>
         <source>Пароль успешно изменен!</source>
-        <translation type="unfinished"></translation>
+        <translation>Құпиясөз сәтті өзгертілді!</translation>
     </message>
 </context>
 </TS>

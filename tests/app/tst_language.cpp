@@ -113,6 +113,7 @@ private slots:
     void referenceNamesFollowTheLanguage();
     void dialogsRetranslate_data();
     void dialogsRetranslate();
+    void programsLanguageFile();
     void storedLanguageAtStart_data();
     void storedLanguageAtStart();
 
@@ -341,6 +342,38 @@ void TestLanguage::dialogsRetranslate()
     chooseLanguage(*form, LanguageManager::Russian);
     QCOMPARE(fixedTexts(window), russian);
     QCOMPARE(form->selPeriod().periodIndex(), 7);
+}
+
+// The translation built from the repository, as the program loads it.
+void TestLanguage::programsLanguageFile()
+{
+    const QString built = QStringLiteral(RUVO_KAZ_LNG);
+    QVERIFY(QFile::copy(built, m_tdb->exeDir() + u"kaz.lng"_s));
+    QTranslator reference;
+    QVERIFY(reference.load(built));
+    const QString july = reference.translate("PeriodList", "Июль");
+    const QString household = reference.translate(Catalog::Context, "Ловарник", "a25");
+    QVERIFY(!july.isEmpty() && !household.isEmpty());
+
+    auto form = startForm(7);
+    TFSelPeriod &period = form->selPeriod();
+    period.prepare(7, form->context().SettlementId);
+    const QStringList russian = fixedTexts(&period);
+
+    chooseLanguage(*form, LanguageManager::Kazakh);
+    QVERIFY(LanguageManager::GetInstance().hasTranslations());
+    QCOMPARE(form->context().PeriodName, july + u" 2015"_s);
+    QVERIFY(form->windowTitle().startsWith(household + u" ("_s));
+    const QStringList kazakh = fixedTexts(&period);
+    QCOMPARE(kazakh.size(), russian.size());
+    for (int i = 0; i < russian.size(); ++i) {
+        if (russian.at(i) != u"OK"_s) // the same in both languages
+            QVERIFY2(kazakh.at(i) != russian.at(i), qPrintable(russian.at(i)));
+    }
+
+    chooseLanguage(*form, LanguageManager::Russian);
+    QCOMPARE(fixedTexts(&period), russian);
+    QCOMPARE(form->context().PeriodName, u"Июль 2015"_s);
 }
 
 void TestLanguage::storedLanguageAtStart_data()
