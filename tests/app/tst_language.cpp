@@ -10,6 +10,7 @@
 #include "app/services/Catalog.h"
 #include "app/services/IniSettings.h"
 #include "app/services/LanguageManager.h"
+#include "app/services/LogManager.h"
 #include "db/TFDM.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QSettings>
 #include <QSignalSpy>
@@ -114,6 +117,9 @@ private slots:
     void dialogsRetranslate_data();
     void dialogsRetranslate();
     void programsLanguageFile();
+    void passwordMessagesShownInTheLanguage_data();
+    void passwordMessagesShownInTheLanguage();
+    void startRefusalShownInKazakhLoggedInRussian();
     void storedLanguageAtStart_data();
     void storedLanguageAtStart();
 
@@ -127,10 +133,13 @@ private:
 
     std::unique_ptr<TestDatabase> m_tdb;
     std::unique_ptr<ScriptedPromptPort> m_port;
+    QStringList m_log;
 };
 
 void TestLanguage::init()
 {
+    m_log.clear();
+    TLogManager::GetInstance().OnLogEvent = [this](const QString &line, TLogMsgType) { m_log << line; };
     m_tdb = std::make_unique<TestDatabase>();
     QVERIFY2(m_tdb->isOpen(), qPrintable(m_tdb->errorString()));
     m_port = std::make_unique<ScriptedPromptPort>();
@@ -138,6 +147,7 @@ void TestLanguage::init()
 
 void TestLanguage::cleanup()
 {
+    TLogManager::GetInstance().OnLogEvent = nullptr;
     LanguageManager::GetInstance().setActive(LanguageManager::Russian);
     QCoreApplication::processEvents();
     m_port.reset();
@@ -374,6 +384,73 @@ void TestLanguage::programsLanguageFile()
     chooseLanguage(*form, LanguageManager::Russian);
     QCOMPARE(fixedTexts(&period), russian);
     QCOMPARE(form->context().PeriodName, u"Июль 2015"_s);
+}
+
+void TestLanguage::passwordMessagesShownInTheLanguage_data()
+{
+    QTest::addColumn<QString>("oldPassword");
+    QTest::addColumn<QString>("newPassword");
+    QTest::addColumn<QString>("shown");  // Russian source of the message
+    QTest::addColumn<QString>("logged"); // the log line's text; empty: none
+
+    const QString refused = u"Неверно введен старый пароль или пароли не совподают!"_s;
+    QTest::newRow("policy") << u"x"_s << u"Ab1"_s
+                            << u"Длина пароля не соответствует политике безопасности! Пароль должен содержать не менее 8-ми символов"_s
+                            << QString();
+    QTest::newRow("wrong old password") << u"wrong"_s << u"Abcdefgh1"_s << refused << refused + u" operator"_s;
+}
+
+void TestLanguage::passwordMessagesShownInTheLanguage()
+{
+    QFETCH(QString, oldPassword);
+    QFETCH(QString, newPassword);
+    QFETCH(QString, shown);
+    QFETCH(QString, logged);
+
+    auto form = startForm();
+    LanguageManager::GetInstance().registerTranslator(std::make_unique<MarkingTranslator>());
+    chooseLanguage(*form, LanguageManager::Kazakh);
+    m_port->clearRecord();
+    m_log.clear();
+    form->loginDialog().setLogin(u"operator"_s);
+    TfrmResetPassword &reset = form->resetPassword();
+    reset.oldPasswordEdit()->setText(oldPassword);
+    reset.newPasswordEdit()->setText(newPassword);
+    reset.confirmationEdit()->setText(newPassword);
+    reset.changeButton()->click();
+
+    QCOMPARE(m_port->texts(), QStringList{u"KK:"_s + shown});
+    if (logged.isEmpty()) {
+        QVERIFY2(m_log.isEmpty(), qPrintable(m_log.join(u'\n')));
+    } else {
+        QCOMPARE(m_log.size(), 1);
+        QVERIFY2(m_log.constFirst().endsWith(u"[Info]: "_s + logged), qPrintable(m_log.constFirst()));
+    }
+}
+
+// A start refused in Kazakh: the box in Kazakh, the log line in Russian.
+void TestLanguage::startRefusalShownInKazakhLoggedInRussian()
+{
+    const QString built = QStringLiteral(RUVO_KAZ_LNG);
+    QVERIFY(QFile::copy(built, m_tdb->exeDir() + u"kaz.lng"_s));
+    QTranslator reference;
+    QVERIFY(reference.load(built));
+    const char *source = "Система заблокированна на 5 минут.";
+    const QString kazakh = reference.translate("StartupSequence", source);
+    QVERIFY(!kazakh.isEmpty() && kazakh != QString::fromUtf8(source));
+    WorkContext locked;
+    locked.ExeDir = m_tdb->exeDir();
+    locked.FailedLogins = 3;
+    saveIniErr(locked); // the lock runs five minutes from now
+    QSettings(iniFileName(m_tdb->exeDir()), QSettings::IniFormat).setValue(u"LANG/last"_s, 1087);
+    m_tdb->close();
+
+    TForm1 form(*m_port, m_tdb->exeDir(), m_tdb->exeDir());
+    form.FormActivate();
+    QVERIFY(form.isEnding());
+    QCOMPARE(m_port->texts(), QStringList{kazakh});
+    QCOMPARE(m_log.size(), 1);
+    QVERIFY2(m_log.constFirst().endsWith(u"[Error]: "_s + QString::fromUtf8(source)), qPrintable(m_log.constFirst()));
 }
 
 void TestLanguage::storedLanguageAtStart_data()
