@@ -17,6 +17,7 @@
 #include "app/mainwindow/TFproper.h"
 #include "app/mainwindow/TFselkato.h"
 #include "app/mainwindow/TfrmLogs.h"
+#include "app/mainwindow/Themes.h"
 #include "books/SectionLink.h"
 #include "books/farm/FarmCardSave.h"
 #include "books/household/HouseholdCard.h"
@@ -113,6 +114,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     });
     connect(m_household, &HouseholdCard::pagesChanged, this, [this] { TabSheetsReset(); });
     m_fdm->TKFHCatal.afterScroll = [this](Dataset &) { farmCardScrolled(); };
+    m_themes = new Themes(*this, *m_pages, m_actions.themes);
     connectActions();
     updateRecordActions();
 }

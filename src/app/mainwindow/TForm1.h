@@ -21,6 +21,7 @@ class TFproper;
 class TfrmResetPassword;
 class TFSelPeriod;
 class TFselkato;
+class Themes;
 class TfrmLogs;
 
 // The main window: it owns the work context, the data module, the dialogs and
@@ -57,6 +58,7 @@ public:
     HeaderStrip &header() { return *m_header; }
     BookPages &pages() { return *m_pages; }
     BookNavigation &navigation() { return *m_navigation; }
+    Themes &themes() { return *m_themes; }
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
@@ -114,6 +116,7 @@ private:
     QTableView *m_cardList = nullptr;
     BookPages *m_pages = nullptr;
     BookNavigation *m_navigation = nullptr;
+    Themes *m_themes = nullptr;
     HouseholdCard *m_household = nullptr;
     TFDM *m_fdm = nullptr;
     TFSelPeriod *m_selPeriod = nullptr;
