@@ -5,6 +5,7 @@
 #include "app/mainwindow/BookPages.h"
 #include "app/services/Catalog.h"
 #include "app/mainwindow/HeaderStrip.h"
+#include "app/mainwindow/HelpWindow.h"
 #include "app/mainwindow/PageGuards.h"
 #include "app/services/IniSettings.h"
 #include "app/services/LogManager.h"
@@ -18,6 +19,7 @@
 #include "app/mainwindow/TFselkato.h"
 #include "app/mainwindow/TfrmLogs.h"
 #include "app/mainwindow/Themes.h"
+#include "app/mainwindow/VersionBox.h"
 #include "books/SectionLink.h"
 #include "books/farm/FarmCardSave.h"
 #include "books/household/HouseholdCard.h"
@@ -115,6 +117,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     connect(m_household, &HouseholdCard::pagesChanged, this, [this] { TabSheetsReset(); });
     m_fdm->TKFHCatal.afterScroll = [this](Dataset &) { farmCardScrolled(); };
     m_themes = new Themes(*this, *m_pages, m_actions.themes);
+    m_help = new HelpWindow(m_port, m_context.ExeDir, this);
     connectActions();
     updateRecordActions();
 }
@@ -359,6 +362,10 @@ void TForm1::connectActions()
     connect(a.ALockProgram, &QAction::triggered, this, [this] { ALockProgramExecute(); });
     connect(a.AChangePassword, &QAction::triggered, this,
             [this] { guarded(m_port, [this] { AChangePasswordExecute(); }); });
+    a.AHelp->setEnabled(true);
+    a.AVersion->setEnabled(true);
+    connect(a.AHelp, &QAction::triggered, this, [this] { m_help->showGuide(); });
+    connect(a.AVersion, &QAction::triggered, this, [this] { VersionBox::show(m_port); });
     connect(a.ALogging, &QAction::triggered, this, [this] { guarded(m_port, [this] { ALoggingExecute(); }); });
     connect(a.ASettings, &QAction::triggered, this, [this] {
         guarded(m_port, [this] {

@@ -12,6 +12,7 @@ class BookNavigation;
 class BookPages;
 class Dataset;
 class HeaderStrip;
+class HelpWindow;
 class HouseholdCard;
 class PromptPort;
 class QTableView;
@@ -59,6 +60,7 @@ public:
     BookPages &pages() { return *m_pages; }
     BookNavigation &navigation() { return *m_navigation; }
     Themes &themes() { return *m_themes; }
+    HelpWindow &help() { return *m_help; }
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
@@ -117,6 +119,7 @@ private:
     BookPages *m_pages = nullptr;
     BookNavigation *m_navigation = nullptr;
     Themes *m_themes = nullptr;
+    HelpWindow *m_help = nullptr;
     HouseholdCard *m_household = nullptr;
     TFDM *m_fdm = nullptr;
     TFSelPeriod *m_selPeriod = nullptr;
