@@ -135,7 +135,7 @@ void TestThemes::choosingATheme()
     const QColor activeTop = tabs.pixelColor(active.left() + 3, active.top() + 3);
     const QColor activeBottom = tabs.pixelColor(active.left() + 3, active.bottom() - 3);
     const QColor inactiveTop = tabs.pixelColor(inactive.left() + 3, inactive.top() + 3);
-    const QColor inactiveBottom = tabs.pixelColor(inactive.left() + 3, inactive.bottom() - 1);
+    const QColor inactiveBottom = tabs.pixelColor(inactive.left() + 3, inactive.bottom());
     const QColor disabledTop = tabs.pixelColor(disabled.left() + 3, disabled.top() + 3);
     QVERIFY2(activeTop == headerFrom, qPrintable(describe(activeTop)));
     QVERIFY2(activeBottom == headerFrom, qPrintable(describe(activeBottom)));

@@ -39,16 +39,18 @@ Themes::Scheme Themes::scheme(Theme theme)
     return {QColor(0xF0, 0xF0, 0xF0), QColor(Qt::black), QColor(Qt::black)};
 }
 
-// The gradient fills the lower half of an inactive tab, so that the caption
-// stays on the light colour even where the scheme ends in black.
+// The gradient shades the bottom quarter of an inactive tab: the captions
+// run to two or three lines and stay on the light colour even where the
+// scheme ends in black. Tabs keep the style's own frame and size, which
+// make room for every line of a caption.
 QString Themes::tabSheet(const Scheme &s) const
 {
     const QString from = s.headerFrom.name(), to = s.headerTo.name(), font = s.headerFont.name();
-    return uR"(QTabBar::tab { color: %3; padding: 3px 8px; border: 1px solid %2;
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.5 %1, stop:1 %2); }
-QTabBar::tab:selected { background: %1; border-bottom-color: %1; }
+    return uR"(QTabBar::tab { color: %3;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.75 %1, stop:1 %2); }
+QTabBar::tab:selected { background: %1; }
 QTabBar::tab:disabled { color: #808080;
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.5 %1, stop:1 #c0c0c0); })"_s
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.75 %1, stop:1 #c0c0c0); })"_s
         .arg(from, to, font);
 }
 
