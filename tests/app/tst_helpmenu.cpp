@@ -234,8 +234,8 @@ void TestHelpMenu::guidePages_data()
 }
 
 // Both guides have the same pages; every page has a title and a way back to
-// the contents, every link leads to a file of the guide, and the contents
-// reach every page.
+// the contents, every link and picture is a file of the guide, and the
+// contents reach every page.
 void TestHelpMenu::guidePages()
 {
     QFETCH(QString, language);
@@ -244,7 +244,7 @@ void TestHelpMenu::guidePages()
     QVERIFY(pages.contains(u"index.html"_s));
     QCOMPARE(pages, pagesOf(other));
 
-    const QRegularExpression link(u"href=\"([^\"#]+)"_s);
+    const QRegularExpression link(u"(?:href|src)=\"([^\"#]+)"_s);
     const QRegularExpression title(u"<title>([^<]+)</title>"_s);
     QSet<QString> reached;
     for (const QString &page : pages) {
@@ -257,7 +257,7 @@ void TestHelpMenu::guidePages()
             const QString target = it.next().captured(1);
             const QString file = QFileInfo(QFileInfo(path).dir(), target).canonicalFilePath();
             QVERIFY2(!file.isEmpty(), qPrintable(page + u" links to the missing "_s + target));
-            if (page == u"index.html"_s)
+            if (page == u"index.html"_s && target.endsWith(u".html"_s))
                 reached << target;
         }
     }
