@@ -771,31 +771,42 @@
     </message>
 </context>
 <context>
-    <name>HelpWindow</name>
+    <name>HouseholdCard</name>
     <message>
-        <source>help/ru/index.html</source>
-        <extracomment>The guide&apos;s first page, relative to the program folder; the Kazakh guide is &quot;help/kk/index.html&quot;.</extracomment>
-        <translation>help/kk/index.html</translation>
+        <source>Нет главы ДХ</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Не найден файл справки %1. Переустановите программу или обратитесь к администратору.</source>
-        <translation>%1 анықтама файлы табылмады. Бағдарламаны қайта орнатыңыз немесе әкімшіге хабарласыңыз.</translation>
+        <source>Дом «пустующий или бесхозный»</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Назад</source>
-        <translation>Артқа</translation>
+        <source>Дом «выбыл»</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Вперед</source>
-        <translation>Алға</translation>
+        <source>Регистрационный код адреса дома (код РКА) должен быть 16 знаков!</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Содержание</source>
-        <translation>Мазмұны</translation>
+        <source>Регистрационный код адреса квартиры (код РКА) должен быть 16 знаков!</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Справка</source>
-        <translation>Анықтама</translation>
+        <source>Регистрационный код адреса дома должен начинаться на 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Регистрационный код адреса квартиры должен начинаться на 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите удалить домашнее хозяйств с лицевым счетом № %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данное домашнее хозяйство удалено, дата удаления %1. Вы действительно хотите восстановить домашнее хозяйств с лицевым счетом № %2?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -843,6 +854,21 @@
     <message>
         <source>Карточка удалена</source>
         <translation>Карточка жойылған</translation>
+    </message>
+</context>
+<context>
+    <name>Housing</name>
+    <message>
+        <source>Вы действительно хотите удалить все данные домашнего хозяйства с лицевым счетом № %1, кроме жилищных условий?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Общая площадь должна быть больше или равно жилой площади</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допустимо заполнение только одного поля, если есть газ сетевой (природный) или газ сжиженный (в баллонах), то не должно быть электроплиты напольной и наоборот!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1169,22 +1195,6 @@
         <translation>Деректерді импорттау</translation>
     </message>
     <message>
-        <source>Сельхозугодья (7р)</source>
-        <translation>Ауыл шаруашылығы алқаптары (7р)</translation>
-    </message>
-    <message>
-        <source>Животноводство (7ж)</source>
-        <translation>Мал шаруашылығы (7ж)</translation>
-    </message>
-    <message>
-        <source>Постройки и сооружения (7ж)</source>
-        <translation>Қора-жайлар мен құрылыстар (7ж)</translation>
-    </message>
-    <message>
-        <source>Водоемы (7ж)</source>
-        <translation>Су айдындары (7ж)</translation>
-    </message>
-    <message>
         <source>национальный состав (чел.)</source>
         <translation>ұлттық құрам (адам)</translation>
     </message>
@@ -1259,6 +1269,72 @@
     <message>
         <source>Реестр членов домохозяйства</source>
         <translation>Үй шаруашылығы мүшелерінің тізілімі</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Функции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тема</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отчеты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прочие отчеты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Книги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поселение</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MemberValidation</name>
+    <message>
+        <source>Ошибка не понятные буквы, иероглифы и т.д., дубли по коду ИИН не допускаются.</source>
+        <translation type="unfinished">Қате: түсініксіз әріптер, иероглифтер және т.б., ЖСН коды бойынша қайталануға жол берілмейді.</translation>
+    </message>
+    <message>
+        <source>Год рождения не должен превышать текущего года и месяца!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Несовершеннолетний член домашнего хозяйства не может быть главой домашнего хозяйства!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Человек временно проживает в данном населенном пункте, заполните поле «дата прибытия»!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Members</name>
+    <message>
+        <source>Если ставится «дата смерти» или выбыл,<byte value="xd"/>то этот член д/х должен автоматически удалиться.<byte value="xd"/>Вы желаете удалить? После «Выберите главу ДХ и заполните <byte value="xd"/>«Отношение к главе домашнего хозяйства» всех членов домашнего хозяйства</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2561,13 +2637,6 @@
     <message>
         <source>Подтверждение пароля</source>
         <translation>Құпиясөзді растау</translation>
-    </message>
-</context>
-<context>
-    <name>VersionBox</name>
-    <message>
-        <source>Версия: %1 от %2</source>
-        <translation>Нұсқа: %1, %2 жағдай бойынша</translation>
     </message>
 </context>
 </TS>

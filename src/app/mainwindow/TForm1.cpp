@@ -11,6 +11,7 @@
 #include "app/services/LogManager.h"
 #include "app/services/PeriodList.h"
 #include "app/services/PromptPort.h"
+#include "app/services/UiTexts.h"
 #include "app/login/StartupLogin.h"
 #include "app/mainwindow/StartupSequence.h"
 #include "app/mainwindow/TFSelPeriod.h"
@@ -71,6 +72,12 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
 
     m_actions = MainActions::build(this);
     setCommandsEnabled(false);
+    // The texts the window composes, for the open book and in the active language.
+    (new UiTexts(this, "TForm1"))->bind([this] {
+        setReportCaptions(m_book);
+        if (!m_context.PeriodName.isEmpty())
+            updateCaption();
+    });
     m_header = new HeaderStrip(this);
     m_cardList = new QTableView(this);
     m_cardList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -110,8 +117,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     connect(m_household, &HouseholdCard::cardShown, this, [this](const HouseholdCardState &state) {
         m_header->showCard(m_fdm->TKPUCatal);
         m_header->setDeletedVisible(state.deleted);
-        m_header->setHeadOfHousehold(state.headOfHousehold);
-        m_header->setHouseStatus(state.houseStatus);
+        m_header->setHouseholdState(state);
         updateRecordActions();
     });
     connect(m_household, &HouseholdCard::pagesChanged, this, [this] { TabSheetsReset(); });
@@ -271,10 +277,13 @@ void TForm1::showBook(Book book)
     m_navigation->bookOpened();
 
     Dataset &list = bookList();
-    const QList<DatasetTableModel::Column> columns = household
-        ? QList<DatasetTableModel::Column>{{u"LS"_s, tr("Лицевой счет")}, {u"STREET"_s, tr("Улица")},
-                                           {u"HOUSE"_s, tr("Дом")}, {u"FLAT"_s, tr("Квартира")}}
-        : QList<DatasetTableModel::Column>{{u"FIO"_s, tr("ФИО главы хозяйства")}, {u"NAME"_s, tr("Наименование")}};
+    auto columns = [household] {
+        return household
+            ? QList<DatasetTableModel::Column>{{u"LS"_s, tr("Лицевой счет")}, {u"STREET"_s, tr("Улица")},
+                                               {u"HOUSE"_s, tr("Дом")}, {u"FLAT"_s, tr("Квартира")}}
+            : QList<DatasetTableModel::Column>{{u"FIO"_s, tr("ФИО главы хозяйства")},
+                                               {u"NAME"_s, tr("Наименование")}};
+    };
     auto *model = new DatasetTableModel(list, columns, m_cardList);
     model->setErrorHandler([this](const std::exception &e) { AppExceptionHandler(m_port).AppException(e); });
     QAbstractItemModel *old = m_cardList->model();
