@@ -774,39 +774,39 @@
     <name>HouseholdCard</name>
     <message>
         <source>Нет главы ДХ</source>
-        <translation type="unfinished"></translation>
+        <translation>ҮШ басшысы жоқ</translation>
     </message>
     <message>
         <source>Дом «пустующий или бесхозный»</source>
-        <translation type="unfinished"></translation>
+        <translation>Үй «бос немесе иесіз»</translation>
     </message>
     <message>
         <source>Дом «выбыл»</source>
-        <translation type="unfinished"></translation>
+        <translation>Үй «есептен шыққан»</translation>
     </message>
     <message>
         <source>Регистрационный код адреса дома (код РКА) должен быть 16 знаков!</source>
-        <translation type="unfinished"></translation>
+        <translation>Үй мекенжайының тіркеу коды (МТК коды) 16 таңбадан тұруы тиіс!</translation>
     </message>
     <message>
         <source>Регистрационный код адреса квартиры (код РКА) должен быть 16 знаков!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пәтер мекенжайының тіркеу коды (МТК коды) 16 таңбадан тұруы тиіс!</translation>
     </message>
     <message>
         <source>Регистрационный код адреса дома должен начинаться на 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Үй мекенжайының тіркеу коды 0-ден басталуы тиіс</translation>
     </message>
     <message>
         <source>Регистрационный код адреса квартиры должен начинаться на 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пәтер мекенжайының тіркеу коды 1-ден басталуы тиіс</translation>
     </message>
     <message>
         <source>Вы действительно хотите удалить домашнее хозяйств с лицевым счетом № %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Дербес шоты № %1 үй шаруашылығын шынымен жойғыңыз келе ме?</translation>
     </message>
     <message>
         <source>Данное домашнее хозяйство удалено, дата удаления %1. Вы действительно хотите восстановить домашнее хозяйств с лицевым счетом № %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Бұл үй шаруашылығы жойылған, жойылған күні %1. Дербес шоты № %2 үй шаруашылығын шынымен қалпына келтіргіңіз келе ме?</translation>
     </message>
 </context>
 <context>
@@ -860,15 +860,15 @@
     <name>Housing</name>
     <message>
         <source>Вы действительно хотите удалить все данные домашнего хозяйства с лицевым счетом № %1, кроме жилищных условий?</source>
-        <translation type="unfinished"></translation>
+        <translation>Дербес шоты № %1 үй шаруашылығының тұрғын үй жағдайларынан басқа барлық деректерін шынымен жойғыңыз келе ме?</translation>
     </message>
     <message>
         <source>Общая площадь должна быть больше или равно жилой площади</source>
-        <translation type="unfinished"></translation>
+        <translation>Жалпы алаң тұрғын алаңнан үлкен немесе оған тең болуы тиіс</translation>
     </message>
     <message>
         <source>Допустимо заполнение только одного поля, если есть газ сетевой (природный) или газ сжиженный (в баллонах), то не должно быть электроплиты напольной и наоборот!</source>
-        <translation type="unfinished"></translation>
+        <translation>Тек бір өрісті толтыруға болады: желілік газ (табиғи) немесе сұйытылған газ (баллондарда) болса, еденге қойылатын электр плитасы болмауы тиіс және керісінше!</translation>
     </message>
 </context>
 <context>
@@ -1272,69 +1272,69 @@
     </message>
     <message>
         <source>Данные</source>
-        <translation type="unfinished"></translation>
+        <translation>Деректер</translation>
     </message>
     <message>
         <source>Функции</source>
-        <translation type="unfinished"></translation>
+        <translation>Функциялар</translation>
     </message>
     <message>
         <source>Тема</source>
-        <translation type="unfinished"></translation>
+        <translation>Тақырып</translation>
     </message>
     <message>
         <source>Сортировка</source>
-        <translation type="unfinished"></translation>
+        <translation>Сұрыптау</translation>
     </message>
     <message>
         <source>Отчеты</source>
-        <translation type="unfinished"></translation>
+        <translation>Есептер</translation>
     </message>
     <message>
         <source>Прочие отчеты</source>
-        <translation type="unfinished"></translation>
+        <translation>Басқа есептер</translation>
     </message>
     <message>
         <source>Книги</source>
-        <translation type="unfinished"></translation>
+        <translation>Кітаптар</translation>
     </message>
     <message>
         <source>Язык</source>
-        <translation type="unfinished"></translation>
+        <translation>Тіл</translation>
     </message>
     <message>
         <source>Панель инструментов</source>
-        <translation type="unfinished"></translation>
+        <translation>Құралдар тақтасы</translation>
     </message>
     <message>
         <source>Поселение</source>
-        <translation type="unfinished"></translation>
+        <translation>Елді мекен</translation>
     </message>
 </context>
 <context>
     <name>MemberValidation</name>
     <message>
         <source>Ошибка не понятные буквы, иероглифы и т.д., дубли по коду ИИН не допускаются.</source>
-        <translation type="unfinished">Қате: түсініксіз әріптер, иероглифтер және т.б., ЖСН коды бойынша қайталануға жол берілмейді.</translation>
+        <translation>Қате: түсініксіз әріптер, иероглифтер және т.б., ЖСН коды бойынша қайталануға жол берілмейді.</translation>
     </message>
     <message>
         <source>Год рождения не должен превышать текущего года и месяца!</source>
-        <translation type="unfinished"></translation>
+        <translation>Туған жылы ағымдағы жыл мен айдан аспауы тиіс!</translation>
     </message>
     <message>
         <source>Несовершеннолетний член домашнего хозяйства не может быть главой домашнего хозяйства!</source>
-        <translation type="unfinished"></translation>
+        <translation>Кәмелетке толмаған үй шаруашылығы мүшесі үй шаруашылығының басшысы бола алмайды!</translation>
     </message>
     <message>
         <source>Человек временно проживает в данном населенном пункте, заполните поле «дата прибытия»!</source>
-        <translation type="unfinished"></translation>
+        <translation>Адам осы елді мекенде уақытша тұрады, «келген күні» өрісін толтырыңыз!</translation>
     </message>
 </context>
 <context>
     <name>Members</name>
     <message>
         <source>Если ставится «дата смерти» или выбыл,<byte value="xd"/>то этот член д/х должен автоматически удалиться.<byte value="xd"/>Вы желаете удалить? После «Выберите главу ДХ и заполните <byte value="xd"/>«Отношение к главе домашнего хозяйства» всех членов домашнего хозяйства</source>
-        <translation type="unfinished"></translation>
+        <translation>«Қайтыс болған күні» немесе шығуы белгіленсе,<byte value="xd"/>бұл ҮШ мүшесі автоматты түрде жойылуы тиіс.<byte value="xd"/>Жойғыңыз келе ме? Содан кейін «ҮШ басшысын таңдап, <byte value="xd"/>үй шаруашылығының барлық мүшелерінің «Үй шаруашылығы басшысына қатынасы» өрісін толтырыңыз</translation>
     </message>
 </context>
 <context>
