@@ -771,6 +771,34 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>help/ru/index.html</source>
+        <extracomment>The guide&apos;s first page, relative to the program folder; the Kazakh guide is &quot;help/kk/index.html&quot;.</extracomment>
+        <translation>help/kk/index.html</translation>
+    </message>
+    <message>
+        <source>Не найден файл справки %1. Переустановите программу или обратитесь к администратору.</source>
+        <translation>%1 анықтама файлы табылмады. Бағдарламаны қайта орнатыңыз немесе әкімшіге хабарласыңыз.</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Артқа</translation>
+    </message>
+    <message>
+        <source>Вперед</source>
+        <translation>Алға</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation>Мазмұны</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Анықтама</translation>
+    </message>
+</context>
+<context>
     <name>HouseholdCard</name>
     <message>
         <source>Нет главы ДХ</source>
@@ -2637,6 +2665,13 @@
     <message>
         <source>Подтверждение пароля</source>
         <translation>Құпиясөзді растау</translation>
+    </message>
+</context>
+<context>
+    <name>VersionBox</name>
+    <message>
+        <source>Версия: %1 от %2</source>
+        <translation>Нұсқа: %1, %2 жағдай бойынша</translation>
     </message>
 </context>
 </TS>
