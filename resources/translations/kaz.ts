@@ -771,6 +771,73 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>help/ru/index.html</source>
+        <extracomment>The guide&apos;s first page, relative to the program folder; the Kazakh guide is &quot;help/kk/index.html&quot;.</extracomment>
+        <translation>help/kk/index.html</translation>
+    </message>
+    <message>
+        <source>Не найден файл справки %1. Переустановите программу или обратитесь к администратору.</source>
+        <translation>%1 анықтама файлы табылмады. Бағдарламаны қайта орнатыңыз немесе әкімшіге хабарласыңыз.</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Артқа</translation>
+    </message>
+    <message>
+        <source>Вперед</source>
+        <translation>Алға</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation>Мазмұны</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Анықтама</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdCard</name>
+    <message>
+        <source>Нет главы ДХ</source>
+        <translation>ҮШ басшысы жоқ</translation>
+    </message>
+    <message>
+        <source>Дом «пустующий или бесхозный»</source>
+        <translation>Үй «бос немесе иесіз»</translation>
+    </message>
+    <message>
+        <source>Дом «выбыл»</source>
+        <translation>Үй «есептен шыққан»</translation>
+    </message>
+    <message>
+        <source>Регистрационный код адреса дома (код РКА) должен быть 16 знаков!</source>
+        <translation>Үй мекенжайының тіркеу коды (МТК коды) 16 таңбадан тұруы тиіс!</translation>
+    </message>
+    <message>
+        <source>Регистрационный код адреса квартиры (код РКА) должен быть 16 знаков!</source>
+        <translation>Пәтер мекенжайының тіркеу коды (МТК коды) 16 таңбадан тұруы тиіс!</translation>
+    </message>
+    <message>
+        <source>Регистрационный код адреса дома должен начинаться на 0</source>
+        <translation>Үй мекенжайының тіркеу коды 0-ден басталуы тиіс</translation>
+    </message>
+    <message>
+        <source>Регистрационный код адреса квартиры должен начинаться на 1</source>
+        <translation>Пәтер мекенжайының тіркеу коды 1-ден басталуы тиіс</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите удалить домашнее хозяйств с лицевым счетом № %1?</source>
+        <translation>Дербес шоты № %1 үй шаруашылығын шынымен жойғыңыз келе ме?</translation>
+    </message>
+    <message>
+        <source>Данное домашнее хозяйство удалено, дата удаления %1. Вы действительно хотите восстановить домашнее хозяйств с лицевым счетом № %2?</source>
+        <translation>Бұл үй шаруашылығы жойылған, жойылған күні %1. Дербес шоты № %2 үй шаруашылығын шынымен қалпына келтіргіңіз келе ме?</translation>
+    </message>
+</context>
+<context>
     <name>HouseholdCardPage</name>
     <message>
         <source>Лицевой счет</source>
@@ -815,6 +882,21 @@
     <message>
         <source>Карточка удалена</source>
         <translation>Карточка жойылған</translation>
+    </message>
+</context>
+<context>
+    <name>Housing</name>
+    <message>
+        <source>Вы действительно хотите удалить все данные домашнего хозяйства с лицевым счетом № %1, кроме жилищных условий?</source>
+        <translation>Дербес шоты № %1 үй шаруашылығының тұрғын үй жағдайларынан басқа барлық деректерін шынымен жойғыңыз келе ме?</translation>
+    </message>
+    <message>
+        <source>Общая площадь должна быть больше или равно жилой площади</source>
+        <translation>Жалпы алаң тұрғын алаңнан үлкен немесе оған тең болуы тиіс</translation>
+    </message>
+    <message>
+        <source>Допустимо заполнение только одного поля, если есть газ сетевой (природный) или газ сжиженный (в баллонах), то не должно быть электроплиты напольной и наоборот!</source>
+        <translation>Тек бір өрісті толтыруға болады: желілік газ (табиғи) немесе сұйытылған газ (баллондарда) болса, еденге қойылатын электр плитасы болмауы тиіс және керісінше!</translation>
     </message>
 </context>
 <context>
@@ -1141,22 +1223,6 @@
         <translation>Деректерді импорттау</translation>
     </message>
     <message>
-        <source>Сельхозугодья (7р)</source>
-        <translation>Ауыл шаруашылығы алқаптары (7р)</translation>
-    </message>
-    <message>
-        <source>Животноводство (7ж)</source>
-        <translation>Мал шаруашылығы (7ж)</translation>
-    </message>
-    <message>
-        <source>Постройки и сооружения (7ж)</source>
-        <translation>Қора-жайлар мен құрылыстар (7ж)</translation>
-    </message>
-    <message>
-        <source>Водоемы (7ж)</source>
-        <translation>Су айдындары (7ж)</translation>
-    </message>
-    <message>
         <source>национальный состав (чел.)</source>
         <translation>ұлттық құрам (адам)</translation>
     </message>
@@ -1231,6 +1297,72 @@
     <message>
         <source>Реестр членов домохозяйства</source>
         <translation>Үй шаруашылығы мүшелерінің тізілімі</translation>
+    </message>
+    <message>
+        <source>Данные</source>
+        <translation>Деректер</translation>
+    </message>
+    <message>
+        <source>Функции</source>
+        <translation>Функциялар</translation>
+    </message>
+    <message>
+        <source>Тема</source>
+        <translation>Тақырып</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Сұрыптау</translation>
+    </message>
+    <message>
+        <source>Отчеты</source>
+        <translation>Есептер</translation>
+    </message>
+    <message>
+        <source>Прочие отчеты</source>
+        <translation>Басқа есептер</translation>
+    </message>
+    <message>
+        <source>Книги</source>
+        <translation>Кітаптар</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Тіл</translation>
+    </message>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Құралдар тақтасы</translation>
+    </message>
+    <message>
+        <source>Поселение</source>
+        <translation>Елді мекен</translation>
+    </message>
+</context>
+<context>
+    <name>MemberValidation</name>
+    <message>
+        <source>Ошибка не понятные буквы, иероглифы и т.д., дубли по коду ИИН не допускаются.</source>
+        <translation>Қате: түсініксіз әріптер, иероглифтер және т.б., ЖСН коды бойынша қайталануға жол берілмейді.</translation>
+    </message>
+    <message>
+        <source>Год рождения не должен превышать текущего года и месяца!</source>
+        <translation>Туған жылы ағымдағы жыл мен айдан аспауы тиіс!</translation>
+    </message>
+    <message>
+        <source>Несовершеннолетний член домашнего хозяйства не может быть главой домашнего хозяйства!</source>
+        <translation>Кәмелетке толмаған үй шаруашылығы мүшесі үй шаруашылығының басшысы бола алмайды!</translation>
+    </message>
+    <message>
+        <source>Человек временно проживает в данном населенном пункте, заполните поле «дата прибытия»!</source>
+        <translation>Адам осы елді мекенде уақытша тұрады, «келген күні» өрісін толтырыңыз!</translation>
+    </message>
+</context>
+<context>
+    <name>Members</name>
+    <message>
+        <source>Если ставится «дата смерти» или выбыл,<byte value="xd"/>то этот член д/х должен автоматически удалиться.<byte value="xd"/>Вы желаете удалить? После «Выберите главу ДХ и заполните <byte value="xd"/>«Отношение к главе домашнего хозяйства» всех членов домашнего хозяйства</source>
+        <translation>«Қайтыс болған күні» немесе шығуы белгіленсе,<byte value="xd"/>бұл ҮШ мүшесі автоматты түрде жойылуы тиіс.<byte value="xd"/>Жойғыңыз келе ме? Содан кейін «ҮШ басшысын таңдап, <byte value="xd"/>үй шаруашылығының барлық мүшелерінің «Үй шаруашылығы басшысына қатынасы» өрісін толтырыңыз</translation>
     </message>
 </context>
 <context>
@@ -2579,6 +2711,13 @@
     <message>
         <source>Пароль успешно изменен!</source>
         <translation>Құпиясөз сәтті өзгертілді!</translation>
+    </message>
+</context>
+<context>
+    <name>VersionBox</name>
+    <message>
+        <source>Версия: %1 от %2</source>
+        <translation>Нұсқа: %1, %2 жағдай бойынша</translation>
     </message>
 </context>
 </TS>

@@ -4,13 +4,20 @@
 #include "db/ErrorGuard.h"
 #include "db/ReferenceLists.h"
 
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QTableView>
 
 DatasetTableModel::DatasetTableModel(Dataset &dataset, const QList<Column> &columns, QObject *parent)
+    : DatasetTableModel(dataset, ColumnSource([columns] { return columns; }), parent)
+{
+}
+
+DatasetTableModel::DatasetTableModel(Dataset &dataset, ColumnSource columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_dataset(&dataset)
-    , m_columns(columns)
+    , m_source(std::move(columns))
+    , m_columns(m_source())
     , m_rows(dataset.recordCount())
 {
     // The dataset reports changes after making them; the model's own row count
@@ -34,6 +41,31 @@ DatasetTableModel::DatasetTableModel(Dataset &dataset, const QList<Column> &colu
         if (row >= 0 && row < m_rows && !m_columns.isEmpty())
             emit dataChanged(index(row, 0), index(row, m_columns.size() - 1));
     });
+}
+
+bool DatasetTableModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retitle();
+    return QAbstractTableModel::eventFilter(watched, event);
+}
+
+// Titles and lookups may read otherwise in the new language; the rows stay.
+void DatasetTableModel::retitle()
+{
+    const QList<Column> columns = m_source();
+    if (columns.size() != m_columns.size()) {
+        beginResetModel();
+        m_columns = columns;
+        endResetModel();
+        return;
+    }
+    m_columns = columns;
+    if (m_columns.isEmpty())
+        return;
+    emit headerDataChanged(Qt::Horizontal, 0, m_columns.size() - 1);
+    if (m_rows > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns.size() - 1));
 }
 
 int DatasetTableModel::rowCount(const QModelIndex &parent) const
@@ -157,6 +189,7 @@ bool DatasetTableModel::setData(const QModelIndex &index, const QVariant &value,
 void DatasetTableModel::attach(QTableView *view)
 {
     view->setModel(this);
+    view->installEventFilter(this); // the language change reaches widgets only
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, view](const QModelIndex &current) {
                 if (m_syncing || !m_dataset || !current.isValid() || current.row() == m_dataset->recNo())

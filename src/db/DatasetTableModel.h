@@ -36,8 +36,13 @@ public:
         QString lookupShown;
     };
     using ErrorHandler = std::function<void(const std::exception &)>;
+    // Makes the columns with their titles in the active language.
+    using ColumnSource = std::function<QList<Column>()>;
 
     DatasetTableModel(Dataset &dataset, const QList<Column> &columns, QObject *parent = nullptr);
+    // Asks `columns` again whenever the interface language of an attached
+    // view changes, so the column titles follow it.
+    DatasetTableModel(Dataset &dataset, ColumnSource columns, QObject *parent = nullptr);
 
     void setErrorHandler(ErrorHandler handler) { m_onError = std::move(handler); }
     // A read-only grid offers no cell for editing, whether or not its
@@ -55,7 +60,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void retitle();
     bool isShown(int column) const;
     static QString lookupText(const Column &column, const QVariant &value);
     template<typename F>
@@ -63,6 +72,7 @@ private:
     void showCurrentRow(QTableView *view);
 
     QPointer<Dataset> m_dataset;
+    ColumnSource m_source;
     QList<Column> m_columns;
     int m_rows = 0; // as the views know it, between the dataset's signals
     ErrorHandler m_onError;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -20,8 +21,20 @@ DateEdit::DateEdit(QWidget *parent)
         icon = style()->standardIcon(QStyle::SP_ArrowDown);
     m_calendarAction = addAction(icon, QLineEdit::TrailingPosition);
     m_calendarAction->setObjectName(u"calendar"_s);
-    m_calendarAction->setToolTip(tr("Календарь"));
+    retranslateUi();
     connect(m_calendarAction, &QAction::triggered, this, &DateEdit::showCalendar);
+}
+
+void DateEdit::retranslateUi()
+{
+    m_calendarAction->setToolTip(tr("Календарь"));
+}
+
+void DateEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QLineEdit::changeEvent(event);
 }
 
 QString DateEdit::format()

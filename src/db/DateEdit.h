@@ -51,11 +51,13 @@ public:
     static QString format();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void retranslateUi();
     void showCalendar();
     void pick(QDate date);
 

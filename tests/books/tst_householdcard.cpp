@@ -313,12 +313,12 @@ void TestHouseholdCard::headOfHouseholdIsALivingHead()
     run(db(), u"insert into KPU_SRN (ID_KPU_CATAL, FAM, IM, OT, SROGD_ID, DATE_SM) values"
               " (?, 'ИВАНОВ', 'ИВАН', 'ИВАНОВИЧ', 1, '2020-01-01')"_s, {id});
     QVERIFY(list().locate(u"ID"_s, id));
-    QCOMPARE(m_book->card().state().headOfHousehold, u"Нет главы ДХ"_s);
+    QCOMPARE(m_book->card().state().headOfHousehold(), u"Нет главы ДХ"_s);
 
     run(db(), u"insert into KPU_SRN (ID_KPU_CATAL, FAM, IM, OT, SROGD_ID) values"
               " (?, 'ПЕТРОВ', 'ПЁТР', 'ПЕТРОВИЧ', 1)"_s, {id});
     list().runAfterScroll();
-    QCOMPARE(m_book->card().state().headOfHousehold, u"ПЕТРОВ ПЁТР ПЕТРОВИЧ"_s);
+    QCOMPARE(m_book->card().state().headOfHousehold(), u"ПЕТРОВ ПЁТР ПЕТРОВИЧ"_s);
 }
 
 void TestHouseholdCard::editsTakeNoMoreThanTheirColumn_data()

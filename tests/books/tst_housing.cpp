@@ -302,7 +302,7 @@ void TestHousing::removalEmptiesTheOtherSections()
     const int card = cardWithAllSections(u"770003"_s);
     QCOMPARE(sectionRows(card), otherHouseholdSections().size());
     QCOMPARE(m_book->fdm().section(u"TSRN"_s).recordCount(), 1);
-    QCOMPARE(m_book->card().state().houseStatus, QString());
+    QCOMPARE(m_book->card().state().houseStatus(), QString());
     QSignalSpy pagesChanged(m_housing.get(), &Housing::pagesChanged);
 
     m_book->port().answer(Button::Yes);
@@ -324,9 +324,9 @@ void TestHousing::removalEmptiesTheOtherSections()
 
     // Away and back: the header shows the house status.
     QVERIFY(list().locate(u"ID"_s, other));
-    QCOMPARE(m_book->card().state().houseStatus, QString());
+    QCOMPARE(m_book->card().state().houseStatus(), QString());
     QVERIFY(list().locate(u"ID"_s, card));
-    QCOMPARE(m_book->card().state().houseStatus, houseStatus);
+    QCOMPARE(m_book->card().state().houseStatus(), houseStatus);
 }
 
 void TestHousing::removalAnsweredNoSavesNothing()
@@ -352,14 +352,14 @@ void TestHousing::backToLivedInClearsTheHouseStatus()
               " IS_RETIRED, HS_ID) values (?, 1234567890123456, 4, 19145, 1, 3, 40, 60, 0, ?)"_s,
         {card, Housing::EmptyHouseSituation});
     list().runAfterScroll();
-    QCOMPARE(m_book->card().state().houseStatus, EmptyHouse);
+    QCOMPARE(m_book->card().state().houseStatus(), EmptyHouse);
 
     housing().edit();
     housing().setValue(u"HS_ID"_s, 580);
     housing().post(); // no question: the house is lived in again
     QCOMPARE(m_book->port().messages().size(), 0);
     QCOMPARE(list().state(), DatasetState::Browse);
-    QCOMPARE(m_book->card().state().houseStatus, QString()); // without a move to another card
+    QCOMPARE(m_book->card().state().houseStatus(), QString()); // without a move to another card
     QCOMPARE(housing().value(u"HS_ID"_s).toInt(), 580);
 }
 

@@ -4,6 +4,7 @@
 #include "app/services/AppException.h"
 #include "app/services/Catalog.h"
 #include "app/mainwindow/TabCaptions.h"
+#include "app/services/UiTexts.h"
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/HousingPage.h"
 #include "books/household/MembersPage.h"
@@ -22,36 +23,41 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, PromptPort &port, QW
     , m_fdm(fdm)
     , m_port(port)
 {
-    addPage(HouseholdCard, new HouseholdCardPage(fdm, household, port, this), tr("Карточка"));
-    addPage(FarmCard, grid(fdm.TKFHCatal), tr("Карточка"));
-    addPage(Members, new MembersPage(fdm, port, this), tr("1.Список членов домох-ва"));
-    addPage(FarmComposition, grid(fdm.section(u"TSostav"_s)), tr("1.Сведения о составе КФХ"));
-    addPage(Housing, new HousingPage(fdm, port, this), tr("2.Жилищные условия"));
-    addPage(FarmMoney, grid(fdm.section(u"TMoney"_s)), tr("2.Стоимость осн.фондов"));
-    addPage(Land, grid(fdm.section(u"TZEM"_s)), QString());
-    addPage(Livestock, grid(fdm.section(u"TZHIV"_s)), QString());
-    addPage(Machinery,
-            subPages({{tr("Сельскохозяйственная техника по видам"), &fdm.section(u"TTeh"_s)},
-                      {tr("Оборудование для переработки"), &fdm.section(u"TObor"_s)}}),
-            QString());
-    m_buildings = subPages({{tr("Постр.для хранения с/х продукции"), &fdm.section(u"tPostrRast"_s)},
-                            {tr("Постр.для содер. с/х жив-х"), &fdm.section(u"TPostrZhiv"_s)},
-                            {tr("Емкости для нефтепрод-в"), &fdm.section(u"TPostrOil"_s)},
-                            {tr("Теплицы"), &fdm.section(u"TTepl"_s)},
-                            {tr("Пом-я для с/х техники"), &fdm.section(u"TPostrTeh"_s)}});
+    addPage(HouseholdCard, new HouseholdCardPage(fdm, household, port, this));
+    addPage(FarmCard, grid(fdm.TKFHCatal));
+    addPage(Members, new MembersPage(fdm, port, this));
+    addPage(FarmComposition, grid(fdm.section(u"TSostav"_s)));
+    addPage(Housing, new HousingPage(fdm, port, this));
+    addPage(FarmMoney, grid(fdm.section(u"TMoney"_s)));
+    addPage(Land, grid(fdm.section(u"TZEM"_s)));
+    addPage(Livestock, grid(fdm.section(u"TZHIV"_s)));
+    auto *texts = new UiTexts(this, "BookPages");
+    auto *machinery = subPages({&fdm.section(u"TTeh"_s), &fdm.section(u"TObor"_s)});
+    texts->tab(machinery, machinery->widget(0), QT_TR_NOOP("Сельскохозяйственная техника по видам"));
+    texts->tab(machinery, machinery->widget(1), QT_TR_NOOP("Оборудование для переработки"));
+    addPage(Machinery, machinery);
+    m_buildings = subPages({&fdm.section(u"tPostrRast"_s), &fdm.section(u"TPostrZhiv"_s), &fdm.section(u"TPostrOil"_s),
+                            &fdm.section(u"TTepl"_s), &fdm.section(u"TPostrTeh"_s)});
+    const char *const buildings[] = {QT_TR_NOOP("Постр.для хранения с/х продукции"),
+                                     QT_TR_NOOP("Постр.для содер. с/х жив-х"), QT_TR_NOOP("Емкости для нефтепрод-в"),
+                                     QT_TR_NOOP("Теплицы"), QT_TR_NOOP("Пом-я для с/х техники")};
+    for (int i = 0; i < m_buildings->count(); ++i)
+        texts->tab(m_buildings, m_buildings->widget(i), buildings[i]);
     m_oilTanks = m_buildings->widget(2);
     m_machinerySheds = m_buildings->widget(4);
-    addPage(Buildings, m_buildings, QString());
-    addPage(Trade, grid(fdm.section(u"TVTT"_s)), tr("7.Наличие торговых точек"));
-    addPage(Purchase, grid(fdm.section(u"TZakup"_s)), tr("8.Закупочные центры"));
-    addPage(Additional, grid(fdm.section(u"tDopol"_s)), QString());
+    addPage(Buildings, m_buildings);
+    addPage(Trade, grid(fdm.section(u"TVTT"_s)));
+    addPage(Purchase, grid(fdm.section(u"TZakup"_s)));
+    addPage(Additional, grid(fdm.section(u"tDopol"_s)));
     tabBar()->setElideMode(Qt::ElideNone); // captions are broken into lines, never cut
+    texts->bind([this] { setCaptions(); });
 }
 
 QWidget *BookPages::grid(Dataset &dataset)
 {
     auto *view = new QTableView(this);
-    auto *model = new DatasetTableModel(dataset, SectionGridColumns::of(dataset.name(), m_fdm), view);
+    auto *model = new DatasetTableModel(
+        dataset, [this, name = dataset.name()] { return SectionGridColumns::of(name, m_fdm); }, view);
     model->setReadOnly(true);
     model->setErrorHandler([this](const std::exception &e) { AppExceptionHandler(m_port).AppException(e); });
     model->attach(view);
@@ -60,15 +66,15 @@ QWidget *BookPages::grid(Dataset &dataset)
     return view;
 }
 
-QTabWidget *BookPages::subPages(const QList<std::pair<QString, Dataset *>> &pages)
+QTabWidget *BookPages::subPages(const QList<Dataset *> &pages)
 {
     auto *tabs = new QTabWidget(this);
-    for (const auto &[caption, dataset] : pages)
-        tabs->addTab(grid(*dataset), caption);
+    for (Dataset *dataset : pages)
+        tabs->addTab(grid(*dataset), QString());
     return tabs;
 }
 
-void BookPages::addPage(Page page, QWidget *widget, const QString &caption)
+void BookPages::addPage(Page page, QWidget *widget)
 {
     QWidget *tab = widget;
     // Grids and rows of sub-pages scroll by themselves; a form gets a scroll area.
@@ -81,9 +87,8 @@ void BookPages::addPage(Page page, QWidget *widget, const QString &caption)
     }
     m_pages.insert(page, widget);
     m_tabs.insert(page, tab);
-    m_captions.insert(page, caption);
     m_enabled.insert(page, true);
-    addTab(tab, caption);
+    addTab(tab, QString());
 }
 
 int BookPages::tabIndex(Page page) const
@@ -113,9 +118,27 @@ void BookPages::showPage(Page page)
     setCurrentWidget(m_tabs.value(page));
 }
 
-void BookPages::setCaption(Page page, const QString &caption)
+// The one place that names the pages: for the open book, in the active language.
+void BookPages::setCaptions()
 {
-    m_captions.insert(page, caption);
+    const bool household = m_book == Book::Household;
+    m_captions = {
+        {HouseholdCard, tr("Карточка")},
+        {FarmCard, tr("Карточка")},
+        {Members, tr("1.Список членов домох-ва")},
+        {FarmComposition, tr("1.Сведения о составе КФХ")},
+        {Housing, tr("2.Жилищные условия")},
+        {FarmMoney, tr("2.Стоимость осн.фондов")},
+        {Land, (household ? u"3."_s : u"1."_s) + catalog(household ? u"zem_kpu"_s : u"zem_kfh"_s)},
+        {Livestock, (household ? u"4."_s : u"2."_s) + catalog(household ? u"zhiv_kpu"_s : u"zhiv_kfh"_s)},
+        {Machinery, (household ? u"5."_s : u"4."_s) + catalog(u"teh_obor"_s)},
+        {Buildings, (household ? u"5."_s : u"3."_s) + catalog(u"postr_all"_s)},
+        {Trade, tr("7.Наличие торговых точек")},
+        // The household book leaves this caption as the farm book set it.
+        {Purchase, m_purchaseNamedByFarmBook ? u"6."_s + catalog(u"a27"_s) : tr("8.Закупочные центры")},
+        {Additional, u"7."_s + catalog(u"a28"_s)},
+    };
+    fitCaptions(); // the tabs shown take the captions
 }
 
 void BookPages::fitCaptions()
@@ -134,7 +157,10 @@ void BookPages::resizeEvent(QResizeEvent *event)
 
 void BookPages::showBook(Book book)
 {
+    m_book = book;
     const bool household = book == Book::Household;
+    if (!household)
+        m_purchaseNamedByFarmBook = true;
     const QHash<Page, bool> shown = {
         {HouseholdCard, household}, {FarmCard, !household}, {Members, household},
         {FarmComposition, false},   {Housing, household},   {FarmMoney, false},
@@ -179,12 +205,5 @@ void BookPages::showBook(Book book)
     if (m_buildings->currentWidget() == m_oilTanks || m_buildings->currentWidget() == m_machinerySheds)
         m_buildings->setCurrentIndex(0);
 
-    setCaption(Land, (household ? u"3."_s : u"1."_s) + catalog(household ? u"zem_kpu"_s : u"zem_kfh"_s));
-    setCaption(Livestock, (household ? u"4."_s : u"2."_s) + catalog(household ? u"zhiv_kpu"_s : u"zhiv_kfh"_s));
-    setCaption(Machinery, (household ? u"5."_s : u"4."_s) + catalog(u"teh_obor"_s));
-    setCaption(Buildings, (household ? u"5."_s : u"3."_s) + catalog(u"postr_all"_s));
-    if (!household) // the household book leaves this caption as it is
-        setCaption(Purchase, u"6."_s + catalog(u"a27"_s));
-    setCaption(Additional, u"7."_s + catalog(u"a28"_s));
-    fitCaptions();
+    setCaptions();
 }

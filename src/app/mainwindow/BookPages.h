@@ -65,9 +65,9 @@ private:
     // A section (or the farm card) whose form is not built yet: read-only,
     // its shown fields under their captions.
     QWidget *grid(Dataset &dataset);
-    QTabWidget *subPages(const QList<std::pair<QString, Dataset *>> &pages);
-    void addPage(Page page, QWidget *widget, const QString &caption);
-    void setCaption(Page page, const QString &caption);
+    QTabWidget *subPages(const QList<Dataset *> &pages);
+    void addPage(Page page, QWidget *widget);
+    void setCaptions();
     void fitCaptions();
 
     TFDM &m_fdm;
@@ -76,6 +76,8 @@ private:
     QHash<Page, QWidget *> m_tabs;  // what the tab holds: the page, or a scroll area around its form
     QHash<Page, QString> m_captions;
     QHash<Page, bool> m_enabled;    // also for a page the book does not show
+    Book m_book = Book::Farm;
+    bool m_purchaseNamedByFarmBook = false; // the farm book has named the purchase-centre page
     QTabWidget *m_buildings = nullptr;
     QWidget *m_oilTanks = nullptr;
     QWidget *m_machinerySheds = nullptr;

@@ -1,5 +1,6 @@
 #include "app/mainwindow/HeaderStrip.h"
 
+#include "app/services/UiTexts.h"
 #include "db/Dataset.h"
 
 #include <QHBoxLayout>
@@ -20,15 +21,16 @@ QLabel *valueLabel(QWidget *parent)
     return label;
 }
 
-QWidget *fieldRow(QWidget *parent, const QList<std::pair<QString, QString>> &fields,
+QWidget *fieldRow(QWidget *parent, UiTexts &texts, const QList<std::pair<QString, const char *>> &fields,
                   QHash<QString, QLabel *> &values)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     for (const auto &[field, caption] : fields) {
-        layout->addWidget(new QLabel(caption, row));
+        layout->addWidget(field == u"ID"_s ? new QLabel(field, row) : texts.label(caption, row));
         QLabel *value = valueLabel(row);
+        value->setObjectName(field);
         layout->addWidget(value, field == u"ID"_s ? 0 : 1);
         values.insert(field, value);
     }
@@ -40,27 +42,28 @@ QWidget *fieldRow(QWidget *parent, const QList<std::pair<QString, QString>> &fie
 HeaderStrip::HeaderStrip(QWidget *parent)
     : QWidget(parent)
 {
-    m_household = fieldRow(this,
-                           {{u"ID"_s, u"ID"_s},
-                            {u"LS"_s, tr("Лицевой счет")},
-                            {u"STREET"_s, tr("Улица")},
-                            {u"HOUSE"_s, tr("Дом")},
-                            {u"FLAT"_s, tr("Квартира")}},
+    auto *texts = new UiTexts(this, "HeaderStrip");
+    m_household = fieldRow(this, *texts,
+                           {{u"ID"_s, nullptr},
+                            {u"LS"_s, QT_TR_NOOP("Лицевой счет")},
+                            {u"STREET"_s, QT_TR_NOOP("Улица")},
+                            {u"HOUSE"_s, QT_TR_NOOP("Дом")},
+                            {u"FLAT"_s, QT_TR_NOOP("Квартира")}},
                            m_householdFields);
-    m_farm = fieldRow(this,
-                      {{u"ID"_s, u"ID"_s},
-                       {u"FIO"_s, tr("ФИО главы хозяйства")},
-                       {u"RNN"_s, tr("РНН")},
-                       {u"IIN"_s, tr("ИИН")},
-                       {u"BIN"_s, tr("БИН")},
-                       {u"NAME"_s, tr("Наименование")}},
+    m_farm = fieldRow(this, *texts,
+                      {{u"ID"_s, nullptr},
+                       {u"FIO"_s, QT_TR_NOOP("ФИО главы хозяйства")},
+                       {u"RNN"_s, QT_TR_NOOP("РНН")},
+                       {u"IIN"_s, QT_TR_NOOP("ИИН")},
+                       {u"BIN"_s, QT_TR_NOOP("БИН")},
+                       {u"NAME"_s, QT_TR_NOOP("Наименование")}},
                       m_farmFields);
     // A click on the strip takes the focus, so typing that follows goes nowhere.
     setFocusPolicy(Qt::ClickFocus);
-    m_headCaption = new QLabel(tr("ФИО главы"), this);
+    m_headCaption = texts->label(QT_TR_NOOP("ФИО главы"), this);
     m_head = valueLabel(this);
     m_head->setObjectName(u"headOfHousehold"_s);
-    m_deleted = new QLabel(tr("Карточка удалена"), this);
+    m_deleted = texts->label(QT_TR_NOOP("Карточка удалена"), this);
     m_deleted->setStyleSheet(u"color: red; font-weight: bold"_s);
     m_houseStatus = new QLabel(this);
     m_houseStatus->setStyleSheet(u"color: red"_s);
@@ -80,6 +83,7 @@ HeaderStrip::HeaderStrip(QWidget *parent)
     m_deleted->hide();
     m_houseStatus->hide();
     showBook(Book::Farm);
+    texts->bind([this] { showHouseholdState(); });
 }
 
 void HeaderStrip::showBook(Book book)
@@ -101,20 +105,26 @@ void HeaderStrip::showCard(const Dataset &list)
         it.value()->setText(hasRow ? list.value(it.key()).toString() : QString());
 }
 
-void HeaderStrip::setHeadOfHousehold(const QString &text)
+void HeaderStrip::setHouseholdState(const HouseholdCardState &state)
 {
-    m_head->setText(text);
+    m_state = state;
+    showHouseholdState();
+}
+
+// Composed in the active language: the head's name or its absence, the house status.
+void HeaderStrip::showHouseholdState()
+{
+    if (!m_state)
+        return; // no household shown yet
+    m_head->setText(m_state->headOfHousehold());
+    const QString status = m_state->houseStatus();
+    m_houseStatus->setText(status);
+    m_houseStatus->setVisible(m_book == Book::Household && !status.isEmpty());
 }
 
 void HeaderStrip::setDeletedVisible(bool visible)
 {
     m_deleted->setVisible(visible);
-}
-
-void HeaderStrip::setHouseStatus(const QString &text)
-{
-    m_houseStatus->setText(text);
-    m_houseStatus->setVisible(m_book == Book::Household && !text.isEmpty());
 }
 
 QString HeaderStrip::householdText(const QString &field) const

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "books/SectionRegistry.h"
+#include "books/household/HouseholdCard.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class Dataset;
 class QLabel;
@@ -25,16 +28,18 @@ public:
     void showCard(const Dataset &list);
 
     // The head of household and the house status belong to the household
-    // book; the farm book never shows them.
-    void setHeadOfHousehold(const QString &text);
+    // book; the farm book never shows them. No status hides its label.
+    void setHouseholdState(const HouseholdCardState &state);
     void setDeletedVisible(bool visible);
-    void setHouseStatus(const QString &text); // empty hides the label
 
     QString householdText(const QString &field) const;
     QString farmText(const QString &field) const;
     QString headOfHousehold() const;
 
 private:
+    void showHouseholdState();
+
+    std::optional<HouseholdCardState> m_state;
     QWidget *m_household, *m_farm;
     QHash<QString, QLabel *> m_householdFields, m_farmFields;
     QLabel *m_headCaption, *m_head, *m_deleted, *m_houseStatus;

@@ -5,6 +5,7 @@
 #include "app/mainwindow/BookPages.h"
 #include "app/services/Catalog.h"
 #include "app/mainwindow/HeaderStrip.h"
+#include "app/mainwindow/HelpWindow.h"
 #include "app/mainwindow/PageGuards.h"
 #include "app/services/IniSettings.h"
 #include "app/services/LanguageManager.h"
@@ -12,6 +13,7 @@
 #include "app/services/LogManager.h"
 #include "app/services/PeriodList.h"
 #include "app/services/PromptPort.h"
+#include "app/services/UiTexts.h"
 #include "app/login/StartupLogin.h"
 #include "app/mainwindow/StartupSequence.h"
 #include "app/mainwindow/TFSelPeriod.h"
@@ -19,6 +21,8 @@
 #include "app/mainwindow/TFproper.h"
 #include "app/mainwindow/TFselkato.h"
 #include "app/mainwindow/TfrmLogs.h"
+#include "app/mainwindow/Themes.h"
+#include "app/mainwindow/VersionBox.h"
 #include "books/SectionLink.h"
 #include "books/farm/FarmCardSave.h"
 #include "books/household/HouseholdCard.h"
@@ -70,6 +74,12 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
 
     m_actions = MainActions::build(this);
     setCommandsEnabled(false);
+    // The texts the window composes, for the open book and in the active language.
+    (new UiTexts(this, "TForm1"))->bind([this] {
+        setReportCaptions(m_book);
+        if (!m_context.PeriodName.isEmpty())
+            updateCaption();
+    });
     m_header = new HeaderStrip(this);
     m_cardList = new QTableView(this);
     m_cardList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -109,12 +119,13 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     connect(m_household, &HouseholdCard::cardShown, this, [this](const HouseholdCardState &state) {
         m_header->showCard(m_fdm->TKPUCatal);
         m_header->setDeletedVisible(state.deleted);
-        m_header->setHeadOfHousehold(state.headOfHousehold);
-        m_header->setHouseStatus(state.houseStatus);
+        m_header->setHouseholdState(state);
         updateRecordActions();
     });
     connect(m_household, &HouseholdCard::pagesChanged, this, [this] { TabSheetsReset(); });
     m_fdm->TKFHCatal.afterScroll = [this](Dataset &) { farmCardScrolled(); };
+    m_themes = new Themes(*this, *m_pages, m_actions.themes);
+    m_help = new HelpWindow(m_port, m_context.ExeDir, this);
     connectActions();
     updateRecordActions();
 }
@@ -268,10 +279,13 @@ void TForm1::showBook(Book book)
     m_navigation->bookOpened();
 
     Dataset &list = bookList();
-    const QList<DatasetTableModel::Column> columns = household
-        ? QList<DatasetTableModel::Column>{{u"LS"_s, tr("Лицевой счет")}, {u"STREET"_s, tr("Улица")},
-                                           {u"HOUSE"_s, tr("Дом")}, {u"FLAT"_s, tr("Квартира")}}
-        : QList<DatasetTableModel::Column>{{u"FIO"_s, tr("ФИО главы хозяйства")}, {u"NAME"_s, tr("Наименование")}};
+    auto columns = [household] {
+        return household
+            ? QList<DatasetTableModel::Column>{{u"LS"_s, tr("Лицевой счет")}, {u"STREET"_s, tr("Улица")},
+                                               {u"HOUSE"_s, tr("Дом")}, {u"FLAT"_s, tr("Квартира")}}
+            : QList<DatasetTableModel::Column>{{u"FIO"_s, tr("ФИО главы хозяйства")},
+                                               {u"NAME"_s, tr("Наименование")}};
+    };
     auto *model = new DatasetTableModel(list, columns, m_cardList);
     model->setErrorHandler([this](const std::exception &e) { AppExceptionHandler(m_port).AppException(e); });
     QAbstractItemModel *old = m_cardList->model();
@@ -365,6 +379,10 @@ void TForm1::connectActions()
             [this] { guarded(m_port, [this] { switchLanguage(LanguageManager::Kazakh); }); });
     connect(a.ARus, &QAction::triggered, this,
             [this] { guarded(m_port, [this] { switchLanguage(LanguageManager::Russian); }); });
+    a.AHelp->setEnabled(true);
+    a.AVersion->setEnabled(true);
+    connect(a.AHelp, &QAction::triggered, this, [this] { m_help->showGuide(); });
+    connect(a.AVersion, &QAction::triggered, this, [this] { VersionBox::show(m_port); });
     connect(a.ALogging, &QAction::triggered, this, [this] { guarded(m_port, [this] { ALoggingExecute(); }); });
     connect(a.ASettings, &QAction::triggered, this, [this] {
         guarded(m_port, [this] {

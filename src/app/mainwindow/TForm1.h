@@ -12,6 +12,7 @@ class BookNavigation;
 class BookPages;
 class Dataset;
 class HeaderStrip;
+class HelpWindow;
 class HouseholdCard;
 class PromptPort;
 class QTableView;
@@ -21,6 +22,7 @@ class TFproper;
 class TfrmResetPassword;
 class TFSelPeriod;
 class TFselkato;
+class Themes;
 class TfrmLogs;
 
 // The main window: it owns the work context, the data module, the dialogs and
@@ -57,6 +59,8 @@ public:
     HeaderStrip &header() { return *m_header; }
     BookPages &pages() { return *m_pages; }
     BookNavigation &navigation() { return *m_navigation; }
+    Themes &themes() { return *m_themes; }
+    HelpWindow &help() { return *m_help; }
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
@@ -123,6 +127,8 @@ private:
     QTableView *m_cardList = nullptr;
     BookPages *m_pages = nullptr;
     BookNavigation *m_navigation = nullptr;
+    Themes *m_themes = nullptr;
+    HelpWindow *m_help = nullptr;
     HouseholdCard *m_household = nullptr;
     TFDM *m_fdm = nullptr;
     TFSelPeriod *m_selPeriod = nullptr;

@@ -8,6 +8,7 @@
 #include "db/Dataset.h"
 #include "db/TFDM.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <memory>
@@ -39,6 +40,24 @@ const QStringList SectionsAfterHousing = {
 
 } // namespace
 
+QString HouseholdCardState::headOfHousehold() const
+{
+    return hasHead ? headName : QCoreApplication::translate("HouseholdCard", "Нет главы ДХ");
+}
+
+QString HouseholdCardState::houseStatus() const
+{
+    switch (house) {
+    case House::Empty:
+        return QCoreApplication::translate("HouseholdCard", "Дом «пустующий или бесхозный»");
+    case House::Left:
+        return QCoreApplication::translate("HouseholdCard", "Дом «выбыл»");
+    case House::Listed:
+        break;
+    }
+    return {};
+}
+
 HouseholdCard::HouseholdCard(TFDM &fdm, WorkContext &context, PromptPort &port, QObject *parent)
     : QObject(parent)
     , m_fdm(fdm)
@@ -61,13 +80,13 @@ void HouseholdCard::beforePost(Dataset &card)
     const QString ar = text(card, u"AR"_s);
     const QString ap = text(card, u"AP"_s);
     if (!ar.isEmpty() && ar.size() < 16)
-        refuse(m_port, u"Регистрационный код адреса дома (код РКА) должен быть 16 знаков!"_s);
+        refuse(m_port, tr("Регистрационный код адреса дома (код РКА) должен быть 16 знаков!"));
     if (!ap.isEmpty() && ap.size() < 16)
-        refuse(m_port, u"Регистрационный код адреса квартиры (код РКА) должен быть 16 знаков!"_s);
+        refuse(m_port, tr("Регистрационный код адреса квартиры (код РКА) должен быть 16 знаков!"));
     if (!ar.isEmpty() && !ar.startsWith(u'0'))
-        refuse(m_port, u"Регистрационный код адреса дома должен начинаться на 0"_s);
+        refuse(m_port, tr("Регистрационный код адреса дома должен начинаться на 0"));
     if (!ap.isEmpty() && !ap.startsWith(u'1'))
-        refuse(m_port, u"Регистрационный код адреса квартиры должен начинаться на 1"_s);
+        refuse(m_port, tr("Регистрационный код адреса квартиры должен начинаться на 1"));
     if (text(card, u"LS"_s).isEmpty() || text(card, u"STREET"_s).isEmpty() || text(card, u"HOUSE"_s).isEmpty())
         refuse(m_port, catalog(u"a69"_s));
     if (card.value(u"IS_DELETED"_s).toInt() == 1 && card.isNull(u"DATE_DELETED"_s))
@@ -134,13 +153,13 @@ void HouseholdCard::afterScroll(Dataset &card)
     reopen(u"TSRN"_s);
     reopen(u"TSRN2"_s);
 
-    state.headOfHousehold = u"Нет главы ДХ"_s;
     if (state.hasCard) {
         Dataset &head = m_fdm.WorkQuery;
         TFDM::compsql(head, u"select s.FAM, s.IM, s.OT from KPU_SRN s where s.SROGD_ID = 1 AND s.DATE_SM IS NULL"
                             " and s.id_kpu_catal = "_s + QString::number(id.toLongLong()));
         if (!head.isEmpty()) {
-            state.headOfHousehold = text(head, u"FAM"_s) + u' ' + text(head, u"IM"_s) + u' ' + text(head, u"OT"_s);
+            state.hasHead = true;
+            state.headName = text(head, u"FAM"_s) + u' ' + text(head, u"IM"_s) + u' ' + text(head, u"OT"_s);
         }
     }
 
@@ -148,9 +167,9 @@ void HouseholdCard::afterScroll(Dataset &card)
     const Dataset &housing = m_fdm.section(u"TRZHF"_s);
     const bool hasHousing = !housing.isEmpty();
     if (hasHousing && housing.value(u"HS_ID"_s).toInt() == EmptyHouseSituation)
-        state.houseStatus = u"Дом «пустующий или бесхозный»"_s;
+        state.house = HouseholdCardState::House::Empty;
     else if (hasHousing && housing.value(u"IS_RETIRED"_s).toInt() != 0)
-        state.houseStatus = u"Дом «выбыл»"_s;
+        state.house = HouseholdCardState::House::Left;
 
     for (const QString &name : SectionsAfterHousing)
         reopen(name);
@@ -164,7 +183,7 @@ void HouseholdCard::markDeleted(bool ticked)
     Dataset &card = m_fdm.TKPUCatal;
     const QString ls = text(card, u"LS"_s);
     if (ticked) {
-        if (m_port.yesNo(u"Вы действительно хотите удалить домашнее хозяйств с лицевым счетом № "_s + ls + u"?"_s)) {
+        if (m_port.yesNo(tr("Вы действительно хотите удалить домашнее хозяйств с лицевым счетом № %1?").arg(ls))) {
             card.post();
         } else {
             card.setValue(u"IS_DELETED"_s, 0);
@@ -172,9 +191,9 @@ void HouseholdCard::markDeleted(bool ticked)
         }
     } else {
         const QString date = card.value(u"DATE_DELETED"_s).toDate().toString(u"dd.MM.yyyy"_s);
-        if (m_port.yesNo(u"Данное домашнее хозяйство удалено, дата удаления "_s + date
-                         + u". Вы действительно хотите восстановить домашнее хозяйств с лицевым счетом № "_s + ls
-                         + u"?"_s))
+        if (m_port.yesNo(tr("Данное домашнее хозяйство удалено, дата удаления %1. Вы действительно хотите "
+                            "восстановить домашнее хозяйств с лицевым счетом № %2?")
+                             .arg(date, ls)))
             card.post();
         else // the tick comes back: a later save must not restore the card after all
             card.setValue(u"IS_DELETED"_s, card.oldValue(u"IS_DELETED"_s));

@@ -10,12 +10,21 @@ class TFDM;
 struct WorkContext;
 
 // What the header strip and the card page show of the current household.
+// The labels are composed when shown, in the active language.
 struct HouseholdCardState
 {
+    enum class House { Listed, Empty, Left };
+
     bool hasCard = false;
     bool deleted = false;      // "Карточка удалена" and the deletion date shown
-    QString headOfHousehold;   // "FAM IM OT" or "Нет главы ДХ"
-    QString houseStatus;       // empty, "Дом «пустующий или бесхозный»" or "Дом «выбыл»"
+    bool hasHead = false;      // a living member is recorded as the head
+    QString headName;          // "FAM IM OT" of that member
+    House house = House::Listed;
+
+    // The head's name or "Нет главы ДХ".
+    QString headOfHousehold() const;
+    // Empty, "Дом «пустующий или бесхозный»" or "Дом «выбыл»".
+    QString houseStatus() const;
 };
 
 // The household card's rules: saving (checks in their order, the settlement,

@@ -2,6 +2,7 @@
 
 #include "app/services/AppException.h"
 #include "app/services/InputFilters.h"
+#include "app/services/UiTexts.h"
 #include "db/FieldBinding.h"
 #include "db/TFDM.h"
 
@@ -22,25 +23,26 @@ HouseholdCardPage::HouseholdCardPage(TFDM &fdm, HouseholdCard &card, PromptPort 
     m_binding = new FieldBinding(
         list, [&port](const std::exception &e) { AppExceptionHandler(port).AppException(e); }, this);
 
+    auto *texts = new UiTexts(this, "HouseholdCardPage");
     auto *form = new QFormLayout;
-    const QList<std::pair<QString, QString>> fields = {
-        {u"LS"_s, tr("Лицевой счет")},
-        {u"LSKN"_s, tr("(по земельно-кадастровой книге)")},
-        {u"AR"_s, tr("Регистрационный код адреса дома")},
-        {u"AP"_s, tr("Регистрационный код адреса квартиры")},
-        {u"STREET"_s, tr("Улица")},
-        {u"HOUSE"_s, tr("Дом")},
-        {u"FLAT"_s, tr("Квартира")},
-        {u"PHONE"_s, tr("Телефон")},
-        {u"EMAIL"_s, tr("E-mail")},
-        {u"DATE_ACTUAL"_s, tr("Дата актуализации")},
+    const QList<std::pair<QString, const char *>> fields = {
+        {u"LS"_s, QT_TR_NOOP("Лицевой счет")},
+        {u"LSKN"_s, QT_TR_NOOP("(по земельно-кадастровой книге)")},
+        {u"AR"_s, QT_TR_NOOP("Регистрационный код адреса дома")},
+        {u"AP"_s, QT_TR_NOOP("Регистрационный код адреса квартиры")},
+        {u"STREET"_s, QT_TR_NOOP("Улица")},
+        {u"HOUSE"_s, QT_TR_NOOP("Дом")},
+        {u"FLAT"_s, QT_TR_NOOP("Квартира")},
+        {u"PHONE"_s, QT_TR_NOOP("Телефон")},
+        {u"EMAIL"_s, QT_TR_NOOP("E-mail")},
+        {u"DATE_ACTUAL"_s, QT_TR_NOOP("Дата актуализации")},
     };
     for (const auto &[field, caption] : fields) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(field);
         m_binding->bindLineEdit(edit, field);
         m_edits.insert(field, edit);
-        form->addRow(caption, edit);
+        form->addRow(texts->label(caption, this), edit);
     }
     m_edits.value(u"DATE_ACTUAL"_s)->setReadOnly(true); // kept by the database
 
@@ -51,7 +53,8 @@ HouseholdCardPage::HouseholdCardPage(TFDM &fdm, HouseholdCard &card, PromptPort 
     for (const QString &field : {u"AR"_s, u"AP"_s, u"PHONE"_s})
         InputFilter::attach(m_edits.value(field), {.keys = Keys::Phone}, &port);
 
-    m_deleted = new QCheckBox(tr("Карточка удалена"), this);
+    m_deleted = new QCheckBox(this);
+    texts->text(m_deleted, QT_TR_NOOP("Карточка удалена"));
     m_binding->bindCheckBox(m_deleted, u"IS_DELETED"_s);
     // After the binding has put the tick into the card: ask and save.
     connect(m_deleted, &QCheckBox::clicked, this, [this, &card, &port](bool ticked) {

@@ -121,8 +121,9 @@ QStringList Housing::amenityGroupOf(const QString &field)
 
 QString Housing::removalQuestion(const QString &ls)
 {
-    return u"Вы действительно хотите удалить все данные домашнего хозяйства с лицевым счетом № "_s + ls
-           + u", кроме жилищных условий?"_s;
+    return tr("Вы действительно хотите удалить все данные домашнего хозяйства с лицевым счетом № %1, "
+              "кроме жилищных условий?")
+        .arg(ls);
 }
 
 QString Housing::requiredFieldsMessage()
@@ -132,13 +133,13 @@ QString Housing::requiredFieldsMessage()
 
 QString Housing::areasMessage()
 {
-    return u"Общая площадь должна быть больше или равно жилой площади"_s;
+    return tr("Общая площадь должна быть больше или равно жилой площади");
 }
 
 QString Housing::gasAndCookerMessage()
 {
-    return u"Допустимо заполнение только одного поля, если есть газ сетевой (природный) или газ сжиженный"
-           " (в баллонах), то не должно быть электроплиты напольной и наоборот!"_s;
+    return tr("Допустимо заполнение только одного поля, если есть газ сетевой (природный) или газ сжиженный"
+              " (в баллонах), то не должно быть электроплиты напольной и наоборот!");
 }
 
 // The save rules, in their order: a refusal shows its message and stops the

@@ -2,6 +2,7 @@
 
 #include "app/services/AppException.h"
 #include "app/services/InputFilters.h"
+#include "app/services/UiTexts.h"
 #include "books/household/Housing.h"
 #include "db/DateEdit.h"
 #include "db/FieldBinding.h"
@@ -70,6 +71,8 @@ HousingPage::HousingPage(TFDM &fdm, PromptPort &port, QWidget *parent)
     m_binding = new FieldBinding(
         m_housing, [&port](const std::exception &e) { AppExceptionHandler(port).AppException(e); }, this);
     auto *content = new QWidget(this);
+    auto *texts = new UiTexts(this, "HousingPage");
+    auto caption = [&](const char *text) { return texts->label(text, content); };
 
     auto named = [&]<typename W>(W *widget, const QString &column) {
         widget->setObjectName(column);
@@ -98,23 +101,26 @@ HousingPage::HousingPage(TFDM &fdm, PromptPort &port, QWidget *parent)
     };
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Идентификационный код дома*"), text(u"IKD"_s, {.digitsOnly = true, .maxLength = 16}));
-    form->addRow(tr("Идентификационный код квартиры"), text(u"FLAT_ID"_s, {.maxLength = 16}));
+    form->addRow(caption(QT_TR_NOOP("Идентификационный код дома*")), text(u"IKD"_s, {.digitsOnly = true, .maxLength = 16}));
+    form->addRow(caption(QT_TR_NOOP("Идентификационный код квартиры")), text(u"FLAT_ID"_s, {.maxLength = 16}));
     // Kept with the row, not shown.
     text(u"AR"_s, {.digitsOnly = true, .maxLength = 16})->hide();
-    form->addRow(tr("Тип жилого дома (квартиры):"), lookup(u"SPVOB_ID"_s, u"KPU_SPR_SPVOB"_s));
+    form->addRow(caption(QT_TR_NOOP("Тип жилого дома (квартиры):")), lookup(u"SPVOB_ID"_s, u"KPU_SPR_SPVOB"_s));
 
-    auto *situation = new QGroupBox(tr("Ситуация дома*"), content);
+    auto *situation = new QGroupBox(content);
+    texts->title(situation, QT_TR_NOOP("Ситуация дома*"));
     auto *situationGrid = new QGridLayout(situation);
     m_situation = new QButtonGroup(this);
-    auto *livedIn = new QRadioButton(tr("Дом жилой"), situation);
-    auto *left = new QRadioButton(tr("Дом выбыл"), situation);
+    auto *livedIn = new QRadioButton(situation);
+    auto *left = new QRadioButton(situation);
+    texts->text(livedIn, QT_TR_NOOP("Дом жилой"));
+    texts->text(left, QT_TR_NOOP("Дом выбыл"));
     livedIn->setObjectName(u"IS_RETIRED_0"_s);
     left->setObjectName(u"IS_RETIRED_1"_s);
     m_situation->addButton(livedIn, 0);
     m_situation->addButton(left, 1);
-    m_retireDateCaption = new QLabel(tr("дата выбытия"), situation);
-    m_retireReasonCaption = new QLabel(tr("причина выбытия"), situation);
+    m_retireDateCaption = texts->label(QT_TR_NOOP("дата выбытия"), situation);
+    m_retireReasonCaption = texts->label(QT_TR_NOOP("причина выбытия"), situation);
     situationGrid->addWidget(livedIn, 0, 0);
     situationGrid->addWidget(lookup(u"HS_ID"_s, u"KPU_SPR_HS"_s), 0, 1, 1, 3);
     situationGrid->addWidget(left, 1, 0);
@@ -125,24 +131,26 @@ HousingPage::HousingPage(TFDM &fdm, PromptPort &port, QWidget *parent)
     situationGrid->setColumnStretch(3, 1);
     form->addRow(situation);
 
-    form->addRow(tr("Вид собственности жилого помещения (квартиры)*"), lookup(u"VSZHP_ID"_s, u"KPU_SPR_VSZHP"_s));
+    form->addRow(caption(QT_TR_NOOP("Вид собственности жилого помещения (квартиры)*")), lookup(u"VSZHP_ID"_s, u"KPU_SPR_VSZHP"_s));
     // Areas show both places they are stored with, so a value is never rounded on its way back.
-    form->addRow(tr("общая площадь*"), text(u"FULL_SQ"_s, {.maxLength = 11}));
-    form->addRow(tr("жилая площадь*"), text(u"LIVING_SQ"_s, {.maxLength = 11}));
-    form->addRow(tr("Количество комнат*"), text(u"KOL_KOMNAT"_s, {.digitsOnly = true, .maxLength = 9}));
-    form->addRow(tr("Материал наружных стен*"), lookup(u"HW_ID"_s, u"KPU_SPR_HW"_s));
-    form->addRow(tr("Год ввода в эксплуатацию"), date(u"DATE_ENTER"_s));
+    form->addRow(caption(QT_TR_NOOP("общая площадь*")), text(u"FULL_SQ"_s, {.maxLength = 11}));
+    form->addRow(caption(QT_TR_NOOP("жилая площадь*")), text(u"LIVING_SQ"_s, {.maxLength = 11}));
+    form->addRow(caption(QT_TR_NOOP("Количество комнат*")), text(u"KOL_KOMNAT"_s, {.digitsOnly = true, .maxLength = 9}));
+    form->addRow(caption(QT_TR_NOOP("Материал наружных стен*")), lookup(u"HW_ID"_s, u"KPU_SPR_HW"_s));
+    form->addRow(caption(QT_TR_NOOP("Год ввода в эксплуатацию")), date(u"DATE_ENTER"_s));
     QLineEdit *actual = text(u"DATE_ACTUAL"_s);
     actual->setReadOnly(true); // kept by the database
-    form->addRow(tr("Дата актуализации"), actual);
+    form->addRow(caption(QT_TR_NOOP("Дата актуализации")), actual);
 
-    auto *amenities = new QGroupBox(tr("Благоустройство (да/нет)"), content);
+    auto *amenities = new QGroupBox(content);
+    texts->title(amenities, QT_TR_NOOP("Благоустройство (да/нет)"));
     auto *amenityList = new QVBoxLayout(amenities);
     for (const Amenity &amenity : Amenities) {
         const QString column = QString::fromLatin1(amenity.field);
         if (column == QLatin1String(FirstRenewable))
-            amenityList->addWidget(new QLabel(tr("от возобновляемых источников энергии:"), amenities));
-        auto *box = named(new QCheckBox(tr(amenity.caption), amenities), column);
+            amenityList->addWidget(texts->label(QT_TR_NOOP("от возобновляемых источников энергии:"), amenities));
+        auto *box = named(new QCheckBox(amenities), column);
+        texts->text(box, amenity.caption);
         m_binding->bindCheckBox(box, column);
         amenityList->addWidget(box);
     }
@@ -158,18 +166,19 @@ HousingPage::HousingPage(TFDM &fdm, PromptPort &port, QWidget *parent)
 
     // The housing row's own actions; the card's are those of the main window.
     auto *bar = new QHBoxLayout;
-    auto button = [&](const QString &name, const QString &caption, std::function<void()> action) {
-        auto *b = new QPushButton(caption, this);
+    auto button = [&](const QString &name, const char *caption, std::function<void()> action) {
+        auto *b = new QPushButton(this);
+        texts->text(b, caption);
         b->setObjectName(name);
         connect(b, &QPushButton::clicked, this, [&port, action] { guarded(port, action); });
         bar->addWidget(b);
         return b;
     };
     Dataset &housing = m_housing;
-    QPushButton *add = button(u"add"_s, tr("Добавить"), [&housing] { housing.append(); });
-    QPushButton *remove = button(u"remove"_s, tr("Удалить"), [&housing] { housing.remove(); });
-    QPushButton *save = button(u"save"_s, tr("Сохранить"), [&housing] { housing.post(); });
-    QPushButton *cancel = button(u"cancel"_s, tr("Отменить"), [&housing] { housing.cancel(); });
+    QPushButton *add = button(u"add"_s, QT_TR_NOOP("Добавить"), [&housing] { housing.append(); });
+    QPushButton *remove = button(u"remove"_s, QT_TR_NOOP("Удалить"), [&housing] { housing.remove(); });
+    QPushButton *save = button(u"save"_s, QT_TR_NOOP("Сохранить"), [&housing] { housing.post(); });
+    QPushButton *cancel = button(u"cancel"_s, QT_TR_NOOP("Отменить"), [&housing] { housing.cancel(); });
     bar->addStretch();
     auto updateActions = [&housing, add, remove, save, cancel] {
         const bool active = housing.isActive();

@@ -4,6 +4,8 @@
 #include "app/services/PromptPort.h"
 #include "db/Dataset.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace MemberValidation {
@@ -77,16 +79,16 @@ QString firstFailure(const FieldValue &value, const QDateTime &now)
         return catalog(u"iin12"_s);
     // Whole values only: letters and duplicates are left to the batch check.
     if (isForbiddenOnSave(iin))
-        return u"Ошибка не понятные буквы, иероглифы и т.д., дубли по коду ИИН не допускаются."_s;
+        return QCoreApplication::translate("MemberValidation", "Ошибка не понятные буквы, иероглифы и т.д., дубли по коду ИИН не допускаются.");
 
     const QDate birth = value(u"DATE_R"_s).toDate();
     if (birth > now.date())
-        return u"Год рождения не должен превышать текущего года и месяца!"_s;
+        return QCoreApplication::translate("MemberValidation", "Год рождения не должен превышать текущего года и месяца!");
     const int age = ageInYears(birth, now);
     if (age < 16 && code(value(u"SROGD_ID"_s)) == 1)
-        return u"Несовершеннолетний член домашнего хозяйства не может быть главой домашнего хозяйства!"_s;
+        return QCoreApplication::translate("MemberValidation", "Несовершеннолетний член домашнего хозяйства не может быть главой домашнего хозяйства!");
     if (code(value(u"IS_TEMP"_s)) == 1 && isEmpty(value(u"DATE_IN"_s)))
-        return u"Человек временно проживает в данном населенном пункте, заполните поле «дата прибытия»!"_s;
+        return QCoreApplication::translate("MemberValidation", "Человек временно проживает в данном населенном пункте, заполните поле «дата прибытия»!");
 
     // The source of livelihood an employment status implies, for adults with
     // an education level from 3 to 9.

@@ -2,6 +2,7 @@
 
 #include "app/services/AppException.h"
 #include "app/services/InputFilters.h"
+#include "app/services/UiTexts.h"
 #include "db/DatasetTableModel.h"
 #include "db/DateEdit.h"
 #include "db/FieldBinding.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -64,10 +66,10 @@ public:
         return combo;
     }
 
-    QCheckBox *check(const QString &field, const QString &caption)
+    QCheckBox *check(const QString &field, UiTexts &texts, const char *caption)
     {
         auto *box = named<QCheckBox>(field);
-        box->setText(caption);
+        texts.text(box, caption);
         m_binding->bindCheckBox(box, field);
         return box;
     }
@@ -98,7 +100,7 @@ private:
     FieldBinding *m_binding;
 };
 
-QTableView *narrowList(Dataset &dataset, const QList<DatasetTableModel::Column> &columns, PromptPort &port,
+QTableView *narrowList(Dataset &dataset, const DatasetTableModel::ColumnSource &columns, PromptPort &port,
                        QWidget *parent)
 {
     auto *view = new QTableView(parent);
@@ -115,22 +117,23 @@ QTableView *narrowList(Dataset &dataset, const QList<DatasetTableModel::Column> 
 }
 
 // Add, delete, save and cancel of the section's rows, each enabled when it applies.
-QWidget *rowActions(Dataset &dataset, PromptPort &port, QWidget *parent)
+QWidget *rowActions(Dataset &dataset, PromptPort &port, UiTexts &texts, QWidget *parent)
 {
     auto *bar = new QWidget(parent);
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto button = [&](const QString &name, const QString &caption, std::function<void()> action) {
-        auto *b = new QPushButton(caption, bar);
+    auto button = [&](const QString &name, const char *caption, std::function<void()> action) {
+        auto *b = new QPushButton(bar);
+        texts.text(b, caption);
         b->setObjectName(name);
         QObject::connect(b, &QPushButton::clicked, bar, [&port, action] { guarded(port, action); });
         layout->addWidget(b);
         return b;
     };
-    QPushButton *add = button(u"add"_s, MembersPage::tr("Добавить"), [&dataset] { dataset.append(); });
-    QPushButton *remove = button(u"remove"_s, MembersPage::tr("Удалить"), [&dataset] { dataset.remove(); });
-    QPushButton *save = button(u"save"_s, MembersPage::tr("Сохранить"), [&dataset] { dataset.post(); });
-    QPushButton *cancel = button(u"cancel"_s, MembersPage::tr("Отменить"), [&dataset] { dataset.cancel(); });
+    QPushButton *add = button(u"add"_s, QT_TRANSLATE_NOOP("MembersPage", "Добавить"), [&dataset] { dataset.append(); });
+    QPushButton *remove = button(u"remove"_s, QT_TRANSLATE_NOOP("MembersPage", "Удалить"), [&dataset] { dataset.remove(); });
+    QPushButton *save = button(u"save"_s, QT_TRANSLATE_NOOP("MembersPage", "Сохранить"), [&dataset] { dataset.post(); });
+    QPushButton *cancel = button(u"cancel"_s, QT_TRANSLATE_NOOP("MembersPage", "Отменить"), [&dataset] { dataset.cancel(); });
     layout->addStretch();
 
     auto update = [&dataset, add, remove, save, cancel] {
@@ -162,8 +165,13 @@ QScrollArea *scrolled(QWidget *content, QWidget *parent)
 MembersPage::MembersPage(TFDM &fdm, PromptPort &port, QWidget *parent)
     : QTabWidget(parent)
 {
-    addTab(buildMembers(fdm, port), tr("Постоянно проживающие"));
-    addTab(buildResidents(fdm, port), tr("Временно проживающие"));
+    m_texts = new UiTexts(this, "MembersPage");
+    QWidget *members = buildMembers(fdm, port);
+    addTab(members, QString());
+    m_texts->tab(this, members, QT_TR_NOOP("Постоянно проживающие"));
+    QWidget *residents = buildResidents(fdm, port);
+    addTab(residents, QString());
+    m_texts->tab(this, residents, QT_TR_NOOP("Временно проживающие"));
 }
 
 QWidget *MembersPage::buildMembers(TFDM &fdm, PromptPort &port)
@@ -172,43 +180,53 @@ QWidget *MembersPage::buildMembers(TFDM &fdm, PromptPort &port)
     auto *page = new QWidget(this);
     auto *formWidget = new QWidget(page);
     FormBuilder f(members, fdm, port, formWidget, m_memberFields);
+    auto caption = [&](const char *text, QWidget *parent = nullptr) {
+        return m_texts->label(text, parent ? parent : formWidget);
+    };
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Порядковый номер*"), f.text(u"POR_NOM"_s, {.digitsOnly = true}));
-    form->addRow(tr("Фамилия*"), f.text(u"FAM"_s));
-    form->addRow(tr("Имя*"), f.text(u"IM"_s));
-    form->addRow(tr("Отчество"), f.text(u"OT"_s));
-    form->addRow(tr("ИИН*"), f.text(u"IIN"_s, {.maxLength = 12, .keys = Keys::Iin}, &port));
-    form->addRow(tr("Отношение к члену ДХ, записанному первым*"), f.lookup(u"SROGD_ID"_s, u"KPU_SPR_SROGD"_s));
-    form->addRow(tr("Пол*"), f.lookup(u"POL_SPP_ID"_s, u"KPU_SPR_SPP"_s));
-    form->addRow(tr("Национальность*"), f.lookup(u"KN_ID"_s, u"KPU_SPR_KN"_s));
+    form->addRow(caption(QT_TR_NOOP("Порядковый номер*")), f.text(u"POR_NOM"_s, {.digitsOnly = true}));
+    form->addRow(caption(QT_TR_NOOP("Фамилия*")), f.text(u"FAM"_s));
+    form->addRow(caption(QT_TR_NOOP("Имя*")), f.text(u"IM"_s));
+    form->addRow(caption(QT_TR_NOOP("Отчество")), f.text(u"OT"_s));
+    form->addRow(caption(QT_TR_NOOP("ИИН*")), f.text(u"IIN"_s, {.maxLength = 12, .keys = Keys::Iin}, &port));
+    form->addRow(caption(QT_TR_NOOP("Отношение к члену ДХ, записанному первым*")), f.lookup(u"SROGD_ID"_s, u"KPU_SPR_SROGD"_s));
+    form->addRow(caption(QT_TR_NOOP("Пол*")), f.lookup(u"POL_SPP_ID"_s, u"KPU_SPR_SPP"_s));
+    form->addRow(caption(QT_TR_NOOP("Национальность*")), f.lookup(u"KN_ID"_s, u"KPU_SPR_KN"_s));
 
-    auto *dates = new QGroupBox(tr("Дата"), formWidget);
+    auto *dates = new QGroupBox(formWidget);
+    m_texts->title(dates, QT_TR_NOOP("Дата"));
     auto *dateForm = new QFormLayout(dates);
-    dateForm->addRow(tr("рождения*"), f.date(u"DATE_R"_s));
-    dateForm->addRow(tr("смерти"), f.date(u"DATE_SM"_s));
-    dateForm->addRow(tr("прибытия"), f.date(u"DATE_IN"_s));
-    dateForm->addRow(tr("выбытия"), f.date(u"DATE_OUT"_s));
+    dateForm->addRow(caption(QT_TR_NOOP("рождения*"), dates), f.date(u"DATE_R"_s));
+    dateForm->addRow(caption(QT_TR_NOOP("смерти"), dates), f.date(u"DATE_SM"_s));
+    dateForm->addRow(caption(QT_TR_NOOP("прибытия"), dates), f.date(u"DATE_IN"_s));
+    dateForm->addRow(caption(QT_TR_NOOP("выбытия"), dates), f.date(u"DATE_OUT"_s));
     form->addRow(dates);
 
-    form->addRow(tr("Уровень образование"), f.lookup(u"SUODH_ID"_s, u"KPU_SPR_SUODH"_s));
-    form->addRow(tr("Положение в занятости"), f.lookup(u"PZ_ID"_s, u"KPU_SPR_PZ"_s));
+    form->addRow(caption(QT_TR_NOOP("Уровень образование")), f.lookup(u"SUODH_ID"_s, u"KPU_SPR_SUODH"_s));
+    form->addRow(caption(QT_TR_NOOP("Положение в занятости")), f.lookup(u"PZ_ID"_s, u"KPU_SPR_PZ"_s));
     auto *sources = new QVBoxLayout;
     for (const QString &field : {u"SID_ID"_s, u"SID2_ID"_s, u"SID3_ID"_s})
         sources->addWidget(f.lookup(field, u"KPU_SPR_SID"_s));
-    form->addRow(tr("Источники средств к существованию*"), sources);
-    form->addRow(f.check(u"IS_TEMP"_s, tr("Временно проживает в данном населенном пункте")));
-    form->addRow(f.check(u"IS_TEMP_OUT"_s,
-                         tr("Отметка о выбытии временно проживающих за пределы поселка, села, сельского округа")));
-    form->addRow(tr("Дата актуализации"), f.shown(u"DATE_ACTUAL"_s));
+    form->addRow(caption(QT_TR_NOOP("Источники средств к существованию*")), sources);
+    form->addRow(f.check(u"IS_TEMP"_s, *m_texts, QT_TR_NOOP("Временно проживает в данном населенном пункте")));
+    form->addRow(f.check(
+        u"IS_TEMP_OUT"_s, *m_texts,
+        QT_TR_NOOP("Отметка о выбытии временно проживающих за пределы поселка, села, сельского округа")));
+    form->addRow(caption(QT_TR_NOOP("Дата актуализации")), f.shown(u"DATE_ACTUAL"_s));
 
     auto *formLayout = new QVBoxLayout(formWidget);
-    formLayout->addWidget(rowActions(members, port, formWidget));
+    formLayout->addWidget(rowActions(members, port, *m_texts, formWidget));
     formLayout->addLayout(form);
     formLayout->addStretch();
 
-    m_memberList = narrowList(members, {{u"POR_NOM"_s, tr("№")}, {u"FAM"_s, tr("Фамилия")}, {u"IM"_s, tr("Имя")}},
-                              port, page);
+    m_memberList = narrowList(
+        members,
+        [] {
+            return QList<DatasetTableModel::Column>{
+                {u"POR_NOM"_s, tr("№")}, {u"FAM"_s, tr("Фамилия")}, {u"IM"_s, tr("Имя")}};
+        },
+        port, page);
     auto *layout = new QHBoxLayout(page);
     layout->addWidget(m_memberList);
     layout->addWidget(scrolled(formWidget, page), 1);
@@ -223,28 +241,31 @@ QWidget *MembersPage::buildResidents(TFDM &fdm, PromptPort &port)
     auto *page = new QWidget(this);
     auto *formWidget = new QWidget(page);
     FormBuilder f(residents, fdm, port, formWidget, m_residentFields);
+    auto caption = [&](const char *text) { return m_texts->label(text, formWidget); };
 
     auto *form = new QFormLayout(formWidget);
-    form->addRow(tr("Фамилия*"), f.text(u"FAM"_s));
-    form->addRow(tr("Имя*"), f.text(u"IM"_s));
-    form->addRow(tr("Отчество"), f.text(u"OT"_s));
-    form->addRow(tr("ИИН"), f.text(u"IIN"_s, {.digitsOnly = true}));
-    form->addRow(tr("Состояние в браке"), f.lookup(u"SOSTBR_ID"_s, u"KPU_SPR_SOSTBR"_s));
-    form->addRow(tr("Пол*"), f.lookup(u"POL_SPP_ID"_s, u"KPU_SPR_SPP"_s));
-    form->addRow(tr("Дата рождения*"), f.date(u"DATE_R"_s));
-    form->addRow(tr("Образование"), f.lookup(u"SUODH_ID"_s, u"KPU_SPR_SUODH"_s));
-    form->addRow(tr("Обучающиеся в орга- низациях образования"), f.lookup(u"SOOO_ID"_s, u"KPU_SPR_SOOO"_s));
-    form->addRow(tr("Положение в занятости"), f.lookup(u"PZ_ID"_s, u"KPU_SPR_PZ"_s));
-    form->addRow(tr("Место пост.проживания"), f.text(u"ADDRESS"_s));
-    form->addRow(tr("Дата прибытия"), f.date(u"DATE_IN"_s));
-    form->addRow(tr("Откуда прибыл"), f.text(u"ADDRESS_FROM"_s));
-    form->addRow(tr("Виды и группы скота"), f.text(u"VSK"_s));
-    form->addRow(tr("Всего голов"), f.text(u"KOL_SK"_s, {.digitsOnly = true}));
-    form->addRow(tr("в т.ч. молодняк до года"), f.text(u"KOL_SK_DOGODA"_s, {.digitsOnly = true}));
-    form->addRow(tr("Отметка о выбытии"), f.text(u"OTMETKA"_s));
+    form->addRow(caption(QT_TR_NOOP("Фамилия*")), f.text(u"FAM"_s));
+    form->addRow(caption(QT_TR_NOOP("Имя*")), f.text(u"IM"_s));
+    form->addRow(caption(QT_TR_NOOP("Отчество")), f.text(u"OT"_s));
+    form->addRow(caption(QT_TR_NOOP("ИИН")), f.text(u"IIN"_s, {.digitsOnly = true}));
+    form->addRow(caption(QT_TR_NOOP("Состояние в браке")), f.lookup(u"SOSTBR_ID"_s, u"KPU_SPR_SOSTBR"_s));
+    form->addRow(caption(QT_TR_NOOP("Пол*")), f.lookup(u"POL_SPP_ID"_s, u"KPU_SPR_SPP"_s));
+    form->addRow(caption(QT_TR_NOOP("Дата рождения*")), f.date(u"DATE_R"_s));
+    form->addRow(caption(QT_TR_NOOP("Образование")), f.lookup(u"SUODH_ID"_s, u"KPU_SPR_SUODH"_s));
+    form->addRow(caption(QT_TR_NOOP("Обучающиеся в орга- низациях образования")), f.lookup(u"SOOO_ID"_s, u"KPU_SPR_SOOO"_s));
+    form->addRow(caption(QT_TR_NOOP("Положение в занятости")), f.lookup(u"PZ_ID"_s, u"KPU_SPR_PZ"_s));
+    form->addRow(caption(QT_TR_NOOP("Место пост.проживания")), f.text(u"ADDRESS"_s));
+    form->addRow(caption(QT_TR_NOOP("Дата прибытия")), f.date(u"DATE_IN"_s));
+    form->addRow(caption(QT_TR_NOOP("Откуда прибыл")), f.text(u"ADDRESS_FROM"_s));
+    form->addRow(caption(QT_TR_NOOP("Виды и группы скота")), f.text(u"VSK"_s));
+    form->addRow(caption(QT_TR_NOOP("Всего голов")), f.text(u"KOL_SK"_s, {.digitsOnly = true}));
+    form->addRow(caption(QT_TR_NOOP("в т.ч. молодняк до года")), f.text(u"KOL_SK_DOGODA"_s, {.digitsOnly = true}));
+    form->addRow(caption(QT_TR_NOOP("Отметка о выбытии")), f.text(u"OTMETKA"_s));
     formWidget->setEnabled(false);
 
-    m_residentList = narrowList(residents, {{u"FAM"_s, tr("Фамилия")}, {u"IM"_s, tr("Имя")}}, port, page);
+    m_residentList = narrowList(
+        residents, [] { return QList<DatasetTableModel::Column>{{u"FAM"_s, tr("Фамилия")}, {u"IM"_s, tr("Имя")}}; },
+        port, page);
     auto *layout = new QHBoxLayout(page);
     layout->addWidget(m_residentList);
     layout->addWidget(scrolled(formWidget, page), 1);

@@ -9,6 +9,7 @@ class FieldBinding;
 class PromptPort;
 class QTableView;
 class TFDM;
+class UiTexts;
 
 // The page "1.Список членов домох-ва": the members of the household (a form
 // beside a narrow list of them) and, on the second sub-page, its temporary
@@ -33,6 +34,7 @@ private:
     QWidget *buildMembers(TFDM &fdm, PromptPort &port);
     QWidget *buildResidents(TFDM &fdm, PromptPort &port);
 
+    UiTexts *m_texts = nullptr;
     QHash<QString, QWidget *> m_memberFields;
     QHash<QString, QWidget *> m_residentFields;
     QTableView *m_memberList = nullptr;

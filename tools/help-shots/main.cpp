@@ -1,0 +1,52 @@
+// help-shots EXEDIR OUTDIR [LANGFILE]: pictures of the main window for the
+// user guide, taken offscreen on the demo okrug in EXEDIR/p1.fdb (in the
+// language of LANGFILE when given). tools/help-shots/run makes them all.
+#include "app/mainwindow/BookPages.h"
+#include "app/mainwindow/TForm1.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScriptedPromptPort.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: help-shots EXEDIR OUTDIR [LANGFILE]\n");
+        return 2;
+    }
+    QTranslator translator;
+    if (args.size() > 3 && (!translator.load(args.at(3)) || !QCoreApplication::installTranslator(&translator))) {
+        std::fprintf(stderr, "cannot load %s\n", qPrintable(args.at(3)));
+        return 1;
+    }
+    const QString exeDir = args.at(1).endsWith(u'/') ? args.at(1) : args.at(1) + u'/';
+    const QString out = args.at(2) + u'/';
+
+    ScriptedPromptPort port;
+    auto form = startMainWindow(port, exeDir, 24, 0, u"operator"_s);
+    form->resize(1100, 680);
+    form->show();
+    QCoreApplication::processEvents();
+    const std::pair<BookPages::Page, const char *> shots[] = {
+        {BookPages::HouseholdCard, "main-window.png"},
+        {BookPages::Members, "members.png"},
+        {BookPages::Housing, "housing.png"},
+    };
+    for (const auto &[page, file] : shots) {
+        form->pages().showPage(page);
+        QCoreApplication::processEvents();
+        if (!form->grab().save(out + QLatin1String(file))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out + QLatin1String(file)));
+            return 1;
+        }
+    }
+    return 0;
+}
