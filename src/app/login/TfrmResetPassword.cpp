@@ -39,13 +39,13 @@ TfrmResetPassword::TfrmResetPassword(TFDM &fdm, WorkContext &context, PromptPort
     , m_port(port)
     , m_loginDialog(loginDialog)
 {
-    m_texts.addTitle(this, QT_TR_NOOP("Смена пароля"));
+    m_texts->windowTitle(this, QT_TR_NOOP("Смена пароля"));
     m_old = maskedEdit(this);
     m_new = maskedEdit(this);
     m_confirm = maskedEdit(this);
-    m_change = m_texts.add(new QPushButton(this), QT_TR_NOOP("Изменить"));
+    m_change = m_texts->button(QT_TR_NOOP("Изменить"), this);
     m_change->setDefault(true);
-    m_cancel = m_texts.add(new QPushButton(this), QT_TR_NOOP("Отмена"));
+    m_cancel = m_texts->button(QT_TR_NOOP("Отмена"), this);
     // A refused change keeps the dialog and what was typed, to be corrected.
     connect(m_change, &QPushButton::clicked, this, [this] {
         bool changed = false;
@@ -56,9 +56,9 @@ TfrmResetPassword::TfrmResetPassword(TFDM &fdm, WorkContext &context, PromptPort
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *fields = new QFormLayout;
-    fields->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Старый пароль")), m_old);
-    fields->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Новый пароль")), m_new);
-    fields->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Подтверждение пароля")), m_confirm);
+    fields->addRow(m_texts->label(QT_TR_NOOP("Старый пароль"), this), m_old);
+    fields->addRow(m_texts->label(QT_TR_NOOP("Новый пароль"), this), m_new);
+    fields->addRow(m_texts->label(QT_TR_NOOP("Подтверждение пароля"), this), m_confirm);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_change);
@@ -66,14 +66,6 @@ TfrmResetPassword::TfrmResetPassword(TFDM &fdm, WorkContext &context, PromptPort
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);
-    m_texts.retranslate();
-}
-
-void TfrmResetPassword::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        m_texts.retranslate();
-    QDialog::changeEvent(event);
 }
 
 void TfrmResetPassword::showEvent(QShowEvent *event)

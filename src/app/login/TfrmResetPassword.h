@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/WindowTexts.h"
+#include "app/services/UiTexts.h"
 
 #include <QDialog>
 
@@ -37,7 +37,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     TFDM &m_fdm;
@@ -49,5 +48,5 @@ private:
     QLineEdit *m_confirm;
     QPushButton *m_change;
     QPushButton *m_cancel;
-    WindowTexts m_texts{staticMetaObject.className()};
+    UiTexts *m_texts = new UiTexts(this, staticMetaObject.className());
 };

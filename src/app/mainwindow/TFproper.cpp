@@ -29,7 +29,7 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     , m_selkato(selkato)
     , m_port(port)
 {
-    m_texts.addTitle(this, QT_TR_NOOP("Персональные настройки"));
+    m_texts->windowTitle(this, QT_TR_NOOP("Персональные настройки"));
 
     m_kato = new QLineEdit(this);
     m_name = new QLineEdit(this);
@@ -37,9 +37,9 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     m_kato->setReadOnly(true);
     m_name->setReadOnly(true);
     auto *form = new QFormLayout;
-    form->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("КАТО с.о.")), m_kato);
-    form->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Наименование с.о.")), m_name);
-    form->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("ФИО акима")), m_akim);
+    form->addRow(m_texts->label(QT_TR_NOOP("КАТО с.о."), this), m_kato);
+    form->addRow(m_texts->label(QT_TR_NOOP("Наименование с.о."), this), m_name);
+    form->addRow(m_texts->label(QT_TR_NOOP("ФИО акима"), this), m_akim);
     Dataset &row = m_fdm.TKnigaProperty;
     auto *binding = new FieldBinding(
         row, [&port](const std::exception &e) { AppExceptionHandler(port).AppException(e); }, this);
@@ -47,9 +47,9 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     binding->bindLineEdit(m_name, u"NAME_SO"_s);
     binding->bindLineEdit(m_akim, u"AKIM"_s);
 
-    auto *saveRow = m_texts.add(new QPushButton(this), QT_TR_NOOP("Сохранить"));
-    auto *cancelRow = m_texts.add(new QPushButton(this), QT_TR_NOOP("Отменить"));
-    auto *refreshRow = m_texts.add(new QPushButton(this), QT_TR_NOOP("Обновить"));
+    auto *saveRow = m_texts->button(QT_TR_NOOP("Сохранить"), this);
+    auto *cancelRow = m_texts->button(QT_TR_NOOP("Отменить"), this);
+    auto *refreshRow = m_texts->button(QT_TR_NOOP("Обновить"), this);
     connect(saveRow, &QPushButton::clicked, this, [this] { guarded(m_port, [this] { savePendingEdit(); }); });
     connect(cancelRow, &QPushButton::clicked, this, [this] {
         guarded(m_port, [this] {
@@ -79,23 +79,23 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
         {QT_TR_NOOP("Обновить"), [this] { m_fdm.TKnigaKato.refresh(); }},
     };
     for (const auto &[text, move] : moves) {
-        auto *button = m_texts.add(new QPushButton(this), text);
+        auto *button = m_texts->button(text, this);
         connect(button, &QPushButton::clicked, this, [this, move] { guarded(m_port, move); });
         nav->addWidget(button);
     }
     nav->addStretch();
-    auto *settlementsBox = m_texts.add(new QGroupBox(this), QT_TR_NOOP("Перечень населенных пунктов округа"));
+    auto *settlementsBox = m_texts->group(QT_TR_NOOP("Перечень населенных пунктов округа"), this);
     auto *settlementsLayout = new QVBoxLayout(settlementsBox);
     settlementsLayout->addWidget(m_settlements);
     settlementsLayout->addLayout(nav);
 
-    auto *choose = m_texts.add(new QPushButton(this), QT_TR_NOOP("Выбрать"));
+    auto *choose = m_texts->button(QT_TR_NOOP("Выбрать"), this);
     // The reference-book import and the journal of missing KATO codes are not built yet.
-    auto *import = m_texts.add(new QPushButton(this), QT_TR_NOOP("Импорт"));
-    auto *journal = m_texts.add(new QPushButton(this), QT_TR_NOOP("Журнал"));
+    auto *import = m_texts->button(QT_TR_NOOP("Импорт"), this);
+    auto *journal = m_texts->button(QT_TR_NOOP("Журнал"), this);
     import->setEnabled(false);
     journal->setEnabled(false);
-    m_close = m_texts.add(new QPushButton(this), QT_TR_NOOP("Закрыть"));
+    m_close = m_texts->button(QT_TR_NOOP("Закрыть"), this);
     connect(choose, &QPushButton::clicked, this, [this] { guarded(m_port, [this] { chooseOkrug(); }); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     auto *buttons = new QHBoxLayout;
@@ -110,14 +110,6 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     layout->addLayout(rowCommands);
     layout->addWidget(settlementsBox);
     layout->addLayout(buttons);
-    m_texts.retranslate();
-}
-
-void TFproper::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        m_texts.retranslate();
-    QDialog::changeEvent(event);
 }
 
 void TFproper::prepare()

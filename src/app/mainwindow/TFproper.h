@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/WindowTexts.h"
+#include "app/services/UiTexts.h"
 
 #include <QDialog>
 
@@ -37,9 +37,6 @@ public:
     QLineEdit *akimEdit() const { return m_akim; }
     QPushButton *closeButton() const { return m_close; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     TFDM &m_fdm;
     WorkContext &m_context;
@@ -48,5 +45,5 @@ private:
     QLineEdit *m_kato, *m_name, *m_akim;
     QTableView *m_settlements;
     QPushButton *m_close;
-    WindowTexts m_texts{staticMetaObject.className()};
+    UiTexts *m_texts = new UiTexts(this, staticMetaObject.className());
 };

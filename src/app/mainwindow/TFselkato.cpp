@@ -48,7 +48,7 @@ TFselkato::TFselkato(DbSession &session, QWidget *parent)
     , m_okrugs(std::make_unique<Dataset>(session, u"KatoOkrugs"_s))
     , m_settlements(std::make_unique<Dataset>(session, u"KatoSettlements"_s))
 {
-    m_texts.addTitle(this, QT_TR_NOOP("Выберите като"));
+    m_texts->windowTitle(this, QT_TR_NOOP("Выберите като"));
     m_regions->setSelectSql(RegionSql);
     m_districts->setSelectSql(DistrictSql);
     m_okrugs->setSelectSql(OkrugSql);
@@ -58,16 +58,16 @@ TFselkato::TFselkato(DbSession &session, QWidget *parent)
     m_district = levelBox(this);
     m_okrug = levelBox(this);
     m_settlement = levelBox(this);
-    m_settlementLabel = m_texts.add(new QLabel(this), QT_TR_NOOP("Нас. пункт"));
+    m_settlementLabel = m_texts->label(QT_TR_NOOP("Нас. пункт"), this);
 
     auto *form = new QFormLayout;
-    form->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Область")), m_region);
-    form->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Район")), m_district);
-    form->addRow(m_texts.add(new QLabel(this), QT_TR_NOOP("Сельский округ")), m_okrug);
+    form->addRow(m_texts->label(QT_TR_NOOP("Область"), this), m_region);
+    form->addRow(m_texts->label(QT_TR_NOOP("Район"), this), m_district);
+    form->addRow(m_texts->label(QT_TR_NOOP("Сельский округ"), this), m_okrug);
     form->addRow(m_settlementLabel, m_settlement);
 
-    auto *ok = m_texts.add(new QPushButton(this), QT_TR_NOOP("Ok"));
-    auto *cancel = m_texts.add(new QPushButton(this), QT_TR_NOOP("Отмена"));
+    auto *ok = m_texts->button(QT_TR_NOOP("Ok"), this);
+    auto *cancel = m_texts->button(QT_TR_NOOP("Отмена"), this);
     cancel->setDefault(true);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -84,14 +84,6 @@ TFselkato::TFselkato(DbSession &session, QWidget *parent)
     connect(m_region, &QComboBox::activated, this, &TFselkato::regionChanged);
     connect(m_district, &QComboBox::activated, this, &TFselkato::districtChanged);
     connect(m_okrug, &QComboBox::activated, this, &TFselkato::okrugChanged);
-    m_texts.retranslate();
-}
-
-void TFselkato::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        m_texts.retranslate();
-    QDialog::changeEvent(event);
 }
 
 TFselkato::~TFselkato() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/WindowTexts.h"
+#include "app/services/UiTexts.h"
 
 #include <QDialog>
 #include <QString>
@@ -39,9 +39,6 @@ public:
     QComboBox *okrugBox() const { return m_okrug; }
     QComboBox *settlementBox() const { return m_settlement; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void regionChanged();
     void districtChanged();
@@ -51,5 +48,5 @@ private:
     std::unique_ptr<Dataset> m_regions, m_districts, m_okrugs, m_settlements;
     QComboBox *m_region, *m_district, *m_okrug, *m_settlement;
     QLabel *m_settlementLabel;
-    WindowTexts m_texts{staticMetaObject.className()};
+    UiTexts *m_texts = new UiTexts(this, staticMetaObject.className());
 };

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -43,6 +44,25 @@ QLabel *UiTexts::label(const char *source, QWidget *parent)
     auto *l = new QLabel(parent);
     text(l, source);
     return l;
+}
+
+QPushButton *UiTexts::button(const char *source, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    text(b, source);
+    return b;
+}
+
+QGroupBox *UiTexts::group(const char *source, QWidget *parent)
+{
+    auto *g = new QGroupBox(parent);
+    title(g, source);
+    return g;
+}
+
+void UiTexts::windowTitle(QWidget *window, const char *source)
+{
+    keep(window, [this, source](QWidget *w) { w->setWindowTitle(tr(source)); });
 }
 
 void UiTexts::text(QLabel *label, const char *source)

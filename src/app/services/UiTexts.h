@@ -11,6 +11,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QTabWidget;
 class QToolBar;
 class QWidget;
@@ -34,6 +35,9 @@ public:
     void bind(std::function<void()> apply);
 
     QLabel *label(const char *source, QWidget *parent);
+    QPushButton *button(const char *source, QWidget *parent);
+    QGroupBox *group(const char *source, QWidget *parent);
+    void windowTitle(QWidget *window, const char *source);
     void text(QLabel *label, const char *source);
     void text(QAbstractButton *button, const char *source);
     // The command's text; its hint repeats it.
