@@ -722,8 +722,9 @@ void TestNavigation::everyShownPageIsReachable_data()
     QTest::newRow("farm book") << true;
 }
 
-// From every page the book shows, every other one has its whole tab in view
-// on a 1366×768 screen and is reached by a click on it.
+// From every page the book shows, every other one has its whole tab, with
+// every line of its caption, in view on a 1366×768 screen and is reached by
+// a click on it.
 void TestNavigation::everyShownPageIsReachable()
 {
     QFETCH(bool, farmBook);
@@ -749,6 +750,8 @@ void TestNavigation::everyShownPageIsReachable()
             const int index = pages.tabIndex(to);
             const QString name = pages.tabText(index);
             QVERIFY2(bar->rect().contains(bar->tabRect(index)), qPrintable(name));
+            // A caption broken into lines keeps every line inside its tab.
+            QVERIFY2(bar->tabRect(index).height() > bar->fontMetrics().size(0, name).height(), qPrintable(name));
             clickTab(&pages, index);
             QVERIFY2(pages.currentIndex() == index, qPrintable(name));
         }

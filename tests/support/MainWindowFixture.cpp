@@ -34,5 +34,6 @@ std::unique_ptr<TForm1> startMainWindow(PromptPort &port, const QString &exeDir,
     fdm.ChangeKato(ctx.SettlementId);
     form->IsKPUClick();
     form->FormActivate();
+    form->setCommandsEnabled(true); // as a completed start-up leaves them
     return form;
 }

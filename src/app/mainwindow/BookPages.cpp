@@ -23,6 +23,7 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, PromptPort &port, QW
     , m_fdm(fdm)
     , m_port(port)
 {
+    setTabBar(new CaptionTabBar(this));
     addPage(HouseholdCard, new HouseholdCardPage(fdm, household, port, this));
     addPage(FarmCard, grid(fdm.TKFHCatal));
     addPage(Members, new MembersPage(fdm, port, this));

@@ -64,6 +64,9 @@ public:
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
+    // Menus and tool bars: off until start-up has completed.
+    void setCommandsEnabled(bool enabled);
+
     // Ends the program: nothing further is shown.
     void endProgram();
 
@@ -111,7 +114,6 @@ protected:
 
 private:
     void create();
-    void setCommandsEnabled(bool enabled);
     void showBook(Book book);
     void setReportCaptions(Book book);
     void connectActions();

@@ -60,3 +60,10 @@ void fit(QTabBar *bar, const QStringList &captions, int width)
 }
 
 } // namespace TabCaptions
+
+QSize CaptionTabBar::tabSizeHint(int index) const
+{
+    QSize size = QTabBar::tabSizeHint(index);
+    size.rheight() += int(tabText(index).count(u'\n')) * fontMetrics().lineSpacing();
+    return size;
+}

@@ -2,9 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
 
 class QFontMetrics;
-class QTabBar;
 
 // Long captions on one row of tabs. Rather than cutting them or pushing tabs
 // out of view, each caption is broken into lines no wider than one common
@@ -21,3 +21,14 @@ QString wrap(const QString &text, const QFontMetrics &metrics, int maxWidth);
 void fit(QTabBar *bar, const QStringList &captions, int width);
 
 } // namespace TabCaptions
+
+// A tab bar whose tabs are as tall as their captions: the stock one sizes a
+// tab for one line of text and cuts the lines of a broken caption.
+class CaptionTabBar : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override;
+};
