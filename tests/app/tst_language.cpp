@@ -13,6 +13,7 @@
 #include "app/services/LogManager.h"
 #include "db/TFDM.h"
 #include "support/MainWindowFixture.h"
+#include "support/MarkingTranslator.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
 #include "support/TestSql.h"
@@ -37,18 +38,6 @@ using namespace Qt::StringLiterals;
 using Button = PromptPort::Button;
 
 namespace {
-
-// Every text in "Kazakh" is its Russian source behind "KK:", so the tests
-// need no translation content to tell a translated text from one left out.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return source && *source ? u"KK:"_s + QString::fromUtf8(source) : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // A household with members and a building for crop produce.
 const QString CardWithMembersAndBuildings =
@@ -193,7 +182,7 @@ void TestLanguage::switchKeepsThePeriod()
     QFETCH(QString, russianName);
 
     auto form = startForm(periodIndex);
-    LanguageManager::GetInstance().registerTranslator(std::make_unique<MarkingTranslator>());
+    LanguageManager::GetInstance().registerTranslator(std::make_unique<MarkingTranslator>(u"KK:"_s));
     const WorkContext &ctx = form->context();
     const QString year = ctx.PeriodYear;
     QCOMPARE(ctx.PeriodName, russianName);
@@ -263,7 +252,7 @@ void TestLanguage::unsavedInputIsAskedAboutFirst()
     const QVariantList card = cardWithMembersAndBuildings();
     QVERIFY(!card.isEmpty());
     auto form = startForm(0, card.at(1).toInt());
-    LanguageManager::GetInstance().registerTranslator(std::make_unique<MarkingTranslator>());
+    LanguageManager::GetInstance().registerTranslator(std::make_unique<MarkingTranslator>(u"KK:"_s));
     QVERIFY(form->fdm().TKPUCatal.locate(u"ID"_s, card.at(0).toInt()));
     Dataset &members = form->fdm().section(u"TSRN"_s);
     members.edit();
@@ -333,7 +322,7 @@ void TestLanguage::dialogsRetranslate()
     QFETCH(QString, dialog);
 
     auto form = startForm(7);
-    LanguageManager::GetInstance().registerTranslator(std::make_unique<MarkingTranslator>());
+    LanguageManager::GetInstance().registerTranslator(std::make_unique<MarkingTranslator>(u"KK:"_s));
     form->selPeriod().prepare(7, form->context().SettlementId);
     form->loginDialog().changePasswordLink()->setVisible(true);
     const QHash<QString, QWidget *> windows = {
@@ -408,7 +397,7 @@ void TestLanguage::passwordMessagesShownInTheLanguage()
     QFETCH(QString, logged);
 
     auto form = startForm();
-    LanguageManager::GetInstance().registerTranslator(std::make_unique<MarkingTranslator>());
+    LanguageManager::GetInstance().registerTranslator(std::make_unique<MarkingTranslator>(u"KK:"_s));
     chooseLanguage(*form, LanguageManager::Kazakh);
     m_port->clearRecord();
     m_log.clear();

@@ -2,6 +2,7 @@
 #include "app/mainwindow/TForm1.h"
 #include "db/TFDM.h"
 #include "support/MainWindowFixture.h"
+#include "support/MarkingTranslator.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
 #include "support/TestSql.h"
@@ -24,18 +25,6 @@ using namespace Qt::StringLiterals;
 using Page = BookPages::Page;
 
 namespace {
-
-// Every text becomes its source between marks: a text that did not switch
-// shows up whatever the translation file holds.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return u"⟦"_s + QString::fromUtf8(source) + u"⟧"_s;
-    }
-    bool isEmpty() const override { return false; }
-};
 
 const QString DwellingLeft = u"select c.ID from KPU_CATAL c join KPU_RZHF r on r.ID_KPU_CATAL = c.ID"
                              " where coalesce(c.IS_DELETED, 0) = 0 and r.IS_RETIRED = 1 order by c.ID"_s;
@@ -166,7 +155,7 @@ void TestRetranslation::init()
     m_tdb = std::make_unique<TestDatabase>();
     QVERIFY2(m_tdb->isOpen(), qPrintable(m_tdb->errorString()));
     m_port = std::make_unique<ScriptedPromptPort>();
-    m_translator = std::make_unique<MarkingTranslator>();
+    m_translator = std::make_unique<MarkingTranslator>(u"⟦"_s, u"⟧"_s);
 }
 
 void TestRetranslation::cleanup()
