@@ -724,6 +724,21 @@
     </message>
 </context>
 <context>
+    <name>FarmCardSave</name>
+    <message>
+        <source>Должно быть заполнено только одно поле: или ИИН или БИН!</source>
+        <translation>Тек бір өріс толтырылуы керек: не ЖСН, не БСН!</translation>
+    </message>
+    <message>
+        <source>ИИН должен быть 12!</source>
+        <translation>ЖСН 12 таңбадан тұруы керек!</translation>
+    </message>
+    <message>
+        <source>БИН должен быть 12 или 16 знаков!</source>
+        <translation>БСН 12 немесе 16 таңбадан тұруы керек!</translation>
+    </message>
+</context>
+<context>
     <name>HeaderStrip</name>
     <message>
         <source>Лицевой счет</source>

@@ -5,6 +5,7 @@
 #include "app/services/WorkContext.h"
 #include "db/TFDM.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 using namespace Qt::StringLiterals;
@@ -27,11 +28,11 @@ void installFarmCardSave(TFDM &fdm, const WorkContext &context, PromptPort &port
         if (bin.isEmpty() && iin.isEmpty())
             refuse(port, catalog(u"a70"_s));
         if (!bin.isEmpty() && !iin.isEmpty())
-            refuse(port, u"Должно быть заполнено только одно поле: или ИИН или БИН!"_s);
+            refuse(port, QCoreApplication::translate("FarmCardSave", "Должно быть заполнено только одно поле: или ИИН или БИН!"));
         if (!iin.isEmpty() && iin.size() != 12)
-            refuse(port, u"ИИН должен быть 12!"_s);
+            refuse(port, QCoreApplication::translate("FarmCardSave", "ИИН должен быть 12!"));
         if (!bin.isEmpty() && bin.size() != 12 && bin.size() != 16)
-            refuse(port, u"БИН должен быть 12 или 16 знаков!"_s);
+            refuse(port, QCoreApplication::translate("FarmCardSave", "БИН должен быть 12 или 16 знаков!"));
         if (card.value(u"IS_DELETED"_s).toInt() == 1 && card.isNull(u"DATE_DELETED"_s))
             card.setValue(u"DATE_DELETED"_s, QDate::currentDate());
         // A card belongs to the settlement it was last saved under.
