@@ -7,6 +7,7 @@
 #include "books/household/HouseholdCard.h"
 #include "db/Dataset.h"
 #include "db/Decimal.h"
+#include "db/DecimalValue.h"
 #include "db/TFDM.h"
 
 #include <QHash>
@@ -25,17 +26,9 @@ void refuse(PromptPort &port, const QString &message)
     throw Abort{};
 }
 
-Decimal decimalOf(const Dataset &row, const QString &field)
-{
-    const QVariant value = row.value(field);
-    if (value.metaType() == QMetaType::fromType<Decimal>())
-        return value.value<Decimal>();
-    return Decimal::fromInt(value.toLongLong());
-}
-
 bool isZero(const Dataset &row, const QString &field)
 {
-    return decimalOf(row, field) == Decimal();
+    return decimalValue(row, field) == Decimal();
 }
 
 // Where the dwelling stands for the active-household rule; the header's
@@ -157,8 +150,8 @@ void Housing::beforePost(Dataset &row)
             refuse(m_port, requiredFieldsMessage());
     }
 
-    const Decimal living = decimalOf(row, u"LIVING_SQ"_s);
-    const Decimal total = decimalOf(row, u"FULL_SQ"_s);
+    const Decimal living = decimalValue(row, u"LIVING_SQ"_s);
+    const Decimal total = decimalValue(row, u"FULL_SQ"_s);
     if (living > total)
         refuse(m_port, areasMessage());
 

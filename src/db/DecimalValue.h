@@ -1,0 +1,11 @@
+#pragma once
+
+#include "db/Dataset.h"
+#include "db/Decimal.h"
+
+#include <QString>
+
+// A numeric field of the current row as an exact decimal, as the record
+// rules compare and add it: an empty value counts as 0, a whole-number
+// field gives its value with no places.
+Decimal decimalValue(const Dataset &row, const QString &field);
