@@ -1105,6 +1105,49 @@
     </message>
 </context>
 <context>
+    <name>Land</name>
+    <message>
+        <source>Показатели не могут быть отрицательными числами!</source>
+        <translation>Көрсеткіштер теріс сандар бола алмайды!</translation>
+    </message>
+    <message>
+        <source>&quot;Капуста&quot; должно быть больше или равно &quot;Капуста кочанная&quot;</source>
+        <translation>&quot;Қырыққабат&quot; &quot;Басты қырыққабаттан&quot; үлкен немесе тең болуы тиіс</translation>
+    </message>
+    <message>
+        <source>&quot;Культуры кормовые зерновые &quot; должно быть больше или равно &quot;Суданская трава &quot;</source>
+        <translation>&quot;Мал азықтық дәнді дақылдар &quot; &quot;Судан шөбінен &quot; үлкен немесе тең болуы тиіс</translation>
+    </message>
+    <message>
+        <source>&quot;Продукция из многолетних трав, выращенных на пашне&quot; должно быть больше или равно &quot;Семена люцерны&quot;</source>
+        <translation>&quot;Егістікте өсірілген көпжылдық шөптерден алынған өнім&quot; &quot;Жоңышқа тұқымынан&quot; үлкен немесе тең болуы тиіс</translation>
+    </message>
+    <message>
+        <source>&quot;Сливы &quot; должно быть больше или равно &quot;Терн&quot;</source>
+        <translation>&quot;Алхоры &quot; &quot;Тікенектен&quot; үлкен немесе тең болуы тиіс</translation>
+    </message>
+    <message>
+        <source>&quot;Плоды семечковые и косточковые прочие&quot; должно быть больше или равно суммы &quot;Боярышник,Шиповник,Ирга&quot;</source>
+        <translation>&quot;Басқа да дәнекті және сүйекті жемістер&quot; &quot;Долана,Итмұрын,Ирга&quot; сомасынан үлкен немесе тең болуы тиіс</translation>
+    </message>
+    <message>
+        <source>&quot;пашня&quot; + &quot;пашня, взятая у других&quot; &lt;  Посевная площадь всего, в кв. м.</source>
+        <translation>&quot;егістік&quot; + &quot;басқалардан алынған егістік&quot; &lt;  Барлық егіс алқабы, ш. м.</translation>
+    </message>
+    <message>
+        <source>&quot;пашня&quot; &lt;  Посевная площадь всего, в га.</source>
+        <translation>&quot;егістік&quot; &lt;  Барлық егіс алқабы, га.</translation>
+    </message>
+    <message>
+        <source>Многолетние насаждения» включают в себя культуры многолетние, возможно вы забыли заполнить «культуры многолетние» ?</source>
+        <translation>Көпжылдық екпелер» көпжылдық дақылдарды қамтиды, мүмкін сіз «көпжылдық дақылдарды» толтыруды ұмыттыңыз ба?</translation>
+    </message>
+    <message>
+        <source>Многолетние насаждения не могут быть меньше Культур многолетних.Должно быть: многолетние насаждения ≥ Культур многолетних.</source>
+        <translation>Көпжылдық екпелер Көпжылдық дақылдардан кем бола алмайды.Болуы тиіс: көпжылдық екпелер ≥ Көпжылдық дақылдар.</translation>
+    </message>
+</context>
+<context>
     <name>LandPeriodSettings</name>
     <message>
         <source>А. Всего земли, в кв. м.</source>
