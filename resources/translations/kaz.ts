@@ -1159,6 +1159,95 @@
     </message>
 </context>
 <context>
+    <name>Livestock</name>
+    <message>
+        <source>Скот крупный рогатый молочного стада, живой</source>
+        <translation>Сүтті табынның ірі қара малы, тірідей</translation>
+    </message>
+    <message>
+        <source>Должно быть больше или равно «Скот крупный рогатый молочного стада, живой»</source>
+        <translation>«Сүтті табынның ірі қара малы, тірідей» мәнінен үлкен немесе тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Скот крупный рогатый прочий и буйволы, живые</source>
+        <translation>Өзге ірі қара мал және буйволдар, тірідей</translation>
+    </message>
+    <message>
+        <source>Должно быть больше или равно «Скот крупный рогатый прочий и буйволы, живые»</source>
+        <translation>«Өзге ірі қара мал және буйволдар, тірідей» мәнінен үлкен немесе тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Скот крупный рогатый молочно-мясного стада, живые</source>
+        <translation>Сүтті-етті табынның ірі қара малы, тірідей</translation>
+    </message>
+    <message>
+        <source>Должно быть больше или равно «Скот крупный рогатый молочно-мясного стада, живые»</source>
+        <translation>«Сүтті-етті табынның ірі қара малы, тірідей» мәнінен үлкен немесе тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Овцы живые, голов</source>
+        <translation>Қойлар тірідей, бас</translation>
+    </message>
+    <message>
+        <source>Должно быть больше или равно «Овцы живые, голов»</source>
+        <translation>«Қойлар тірідей, бас» мәнінен үлкен немесе тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Козы живые, голов</source>
+        <translation>Ешкілер тірідей, бас</translation>
+    </message>
+    <message>
+        <source>Должно быть больше или равно «Козы живые, голов»</source>
+        <translation>«Ешкілер тірідей, бас» мәнінен үлкен немесе тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Лошади животные семейства лошадиных  прочие, живые</source>
+        <translation>Жылқылар және жылқы тұқымдас өзге жануарлар, тірідей</translation>
+    </message>
+    <message>
+        <source>Должно быть больше или равно «Лошади животные семейства лошадиных  прочие, живые»</source>
+        <translation>«Жылқылар және жылқы тұқымдас өзге жануарлар, тірідей» мәнінен үлкен немесе тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Верблюды и верблюдовые живые</source>
+        <translation>Түйелер және түйе тұқымдастар, тірідей</translation>
+    </message>
+    <message>
+        <source>Должно быть больше или равно «Верблюды и верблюдовые живые»</source>
+        <translation>«Түйелер және түйе тұқымдастар, тірідей» мәнінен үлкен немесе тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Свиньи, живые</source>
+        <translation>Шошқалар, тірідей</translation>
+    </message>
+    <message>
+        <source>Должно быть больше или равно «Свиньи, живые»</source>
+        <translation>«Шошқалар, тірідей» мәнінен үлкен немесе тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Должно быть равно «Домашняя птица живая, голов»</source>
+        <translation>«Үй құсы тірідей, бас» мәніне тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Звери пушные клеточного разведения</source>
+        <translation>Торда өсірілетін терісі бағалы аңдар</translation>
+    </message>
+    <message>
+        <source>Должно быть больше или равно «Звери пушные клеточного разведения»</source>
+        <translation>«Торда өсірілетін терісі бағалы аңдар» мәнінен үлкен немесе тең болуы керек</translation>
+    </message>
+    <message>
+        <source>Предупреждение!<byte value="xd"/>
+Возможно не заполнены данные по видам скота:<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Ескерту!<byte value="xd"/>
+Мал түрлері бойынша деректер толтырылмаған болуы мүмкін:<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
     <name>MainActions</name>
     <message>
         <source>Начало</source>
