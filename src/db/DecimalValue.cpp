@@ -1,9 +1,13 @@
 #include "db/DecimalValue.h"
 
-Decimal decimalValue(const Dataset &row, const QString &field)
+Decimal decimalValue(const QVariant &value)
 {
-    const QVariant value = row.value(field);
     if (value.metaType() == QMetaType::fromType<Decimal>())
         return value.value<Decimal>();
     return Decimal::fromInt(value.toLongLong());
+}
+
+Decimal decimalValue(const Dataset &row, const QString &field)
+{
+    return decimalValue(row.value(field));
 }

@@ -118,7 +118,7 @@ QString name(const char *column)
 template <typename Row>
 Decimal value(const Row &row, const char *column)
 {
-    return decimalValue(row, name(column));
+    return decimalValue(row.value(name(column)));
 }
 
 Decimal sumOfGroups(const Dataset &row, const Kind &kind)
