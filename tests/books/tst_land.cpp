@@ -1,6 +1,6 @@
 #include "app/services/AppException.h"
 #include "app/services/Catalog.h"
-#include "books/household/Land.h"
+#include "books/sections/Land.h"
 #include "db/DecimalValue.h"
 #include "db/TFDM.h"
 #include "support/HouseholdBookFixture.h"

@@ -1,4 +1,4 @@
-#include "books/household/LandTotals.h"
+#include "books/sections/LandTotals.h"
 
 #include "db/Dataset.h"
 #include "db/DecimalValue.h"

@@ -1,10 +1,10 @@
-#include "books/household/Land.h"
+#include "books/sections/Land.h"
 
 #include "app/services/Catalog.h"
 #include "app/services/PromptPort.h"
 #include "app/services/WorkContext.h"
 #include "books/SectionLink.h"
-#include "books/household/LandTotals.h"
+#include "books/sections/LandTotals.h"
 #include "db/Dataset.h"
 #include "db/DecimalValue.h"
 #include "db/TFDM.h"
