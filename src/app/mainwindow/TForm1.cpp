@@ -29,6 +29,7 @@
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/Housing.h"
 #include "books/household/Members.h"
+#include "books/sections/Land.h"
 #include "books/sections/Livestock.h"
 #include "app/login/TfrmResetPassword.h"
 #include "db/DatasetTableModel.h"
@@ -114,6 +115,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     connect(housing, &Housing::flatEditLocked, cardFlat, [cardFlat] { cardFlat->setEnabled(false); });
     connect(housing, &Housing::flatEditReleased, cardFlat, [cardFlat] { cardFlat->setEnabled(true); });
     connect(housing, &Housing::pagesChanged, this, [this] { TabSheetsReset(); });
+    (new Land(*m_fdm, m_port, m_context, [this] { return m_book; }, this))->install();
     (new Livestock(*m_fdm, m_port, [this] { return m_book; }, this))->install();
     auto *members = new Members(*m_fdm, m_port, this);
     members->install();
