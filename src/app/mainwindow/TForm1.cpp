@@ -29,7 +29,9 @@
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/Housing.h"
 #include "books/household/Members.h"
+#include "books/household/TradePremises.h"
 #include "books/sections/Land.h"
+#include "books/sections/InventorySave.h"
 #include "books/sections/Livestock.h"
 #include "app/login/TfrmResetPassword.h"
 #include "db/DatasetTableModel.h"
@@ -117,6 +119,10 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     connect(housing, &Housing::pagesChanged, this, [this] { TabSheetsReset(); });
     (new Land(*m_fdm, m_port, m_context, [this] { return m_book; }, this))->install();
     (new Livestock(*m_fdm, m_port, [this] { return m_book; }, this))->install();
+    installInventorySave(*m_fdm, m_port, [this] { return m_book; });
+    auto *trade = new TradePremises(*m_fdm, m_port, this);
+    trade->install();
+    connect(trade, &TradePremises::flatEditLocked, cardFlat, [cardFlat] { cardFlat->setEnabled(false); });
     auto *members = new Members(*m_fdm, m_port, this);
     members->install();
     connect(members, &Members::flatEditLocked, cardFlat, [cardFlat] { cardFlat->setEnabled(false); });
