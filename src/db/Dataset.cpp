@@ -52,6 +52,7 @@ struct Dataset::Private
         CalcFunction function;
     };
     QList<Calculated> calculated;
+    QHash<QString, int> typedTextLimits; // field -> characters
     QHash<QString, int> index; // name -> position in fields(), calculated ones after the columns
 
     QList<QList<QVariant>> rows;
@@ -732,12 +733,21 @@ void Dataset::setValue(const QString &field, const QVariant &value)
                 .toStdString());
     }
     const FieldInfo &info = d->dataFields[pos];
+    const auto limit = d->typedTextLimits.constFind(info.name);
+    if (limit != d->typedTextLimits.cend() && value.typeId() == QMetaType::QString
+        && value.toString().trimmed().size() > *limit)
+        throw FieldValueError("a52", QStringLiteral("'%1' does not fit field %2").arg(value.toString(), info.name));
     d->rows[d->current][pos] = FieldValues::convert(value, info);
     d->modified = true;
     emit rowChanged(d->current);
     emit valueChanged(info.name);
     if (onFieldChange)
         onFieldChange(*this, info.name);
+}
+
+void Dataset::limitTypedText(const QString &field, int characters)
+{
+    d->typedTextLimits.insert(field.toUpper(), characters);
 }
 
 QVariant Dataset::valueAt(int row, const QString &field) const

@@ -169,6 +169,10 @@ public:
     // field as it was.
     void setValue(const QString &field, const QVariant &value);
     void clearValue(const QString &field) { setValue(field, QVariant()); }
+    // A size typed as text (a capacity, an area) takes at most `characters`
+    // characters, as a count does: longer text is refused with FieldValueError
+    // "a52" and the field keeps its value.
+    void limitTypedText(const QString &field, int characters);
 
     // Any row, for grids; does not move the current row.
     QVariant valueAt(int row, const QString &field) const;

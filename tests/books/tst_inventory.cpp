@@ -3,6 +3,7 @@
 #include "books/SectionLink.h"
 #include "books/household/TradePremises.h"
 #include "books/sections/InventorySave.h"
+#include "db/DecimalValue.h"
 #include "db/TFDM.h"
 #include "support/HouseholdBookFixture.h"
 #include "support/TestSql.h"
@@ -30,6 +31,8 @@ private slots:
     void saveRules_data();
     void saveRules();
     void tradePremisesTakeTheFlatRule();
+    void typedLengths_data();
+    void typedLengths();
 
 private:
     QVariant currentCard(Book book);
@@ -228,6 +231,48 @@ void TestInventory::tradePremisesTakeTheFlatRule()
     QCOMPARE(locked.count(), 1);
     QCOMPARE(m_book->fdm().TKPUCatal.value(u"FLAT"_s).toString(), u"0"_s);
     QVERIFY(m_book->fdm().TKPUCatal.isEditing());
+}
+
+void TestInventory::typedLengths_data()
+{
+    QTest::addColumn<QString>("dataset");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // catalog key; empty when taken
+
+    QTest::newRow("machinery count of nine") << u"TTeh"_s << u"TCOUNT"_s << u"123456789"_s << QString();
+    QTest::newRow("machinery count of ten") << u"TTeh"_s << u"TCOUNT"_s << u"1234567890"_s << u"a52"_s;
+    QTest::newRow("barn places of ten") << u"TPostrZhiv"_s << u"CHISLO_SKM"_s << u"0000000001"_s << u"a52"_s;
+    QTest::newRow("store capacity of nine") << u"tPostrRast"_s << u"VMEST"_s << u"123456.78"_s << QString();
+    QTest::newRow("store capacity of ten") << u"tPostrRast"_s << u"VMEST"_s << u"1234567.89"_s << u"a52"_s;
+    QTest::newRow("trading area of ten") << u"TVTT"_s << u"TORG_SQ"_s << u"1234567890"_s << u"a52"_s;
+    QTest::newRow("greenhouse count of ten") << u"TTepl"_s << u"OVOSHEY"_s << u"1234567890"_s << u"a52"_s;
+    QTest::newRow("greenhouse capacity of ten") << u"TTepl"_s << u"CVETOV_V"_s << u"1234567890"_s << u"a52"_s;
+    QTest::newRow("other capacity beyond its column")
+        << u"TTepl"_s << u"PROCHEE_V"_s << u"32768"_s << u"a19"_s;
+}
+
+// A typed count or size too long for its edit is refused with its message
+// and the field keeps its value; nothing is stored altered.
+void TestInventory::typedLengths()
+{
+    QFETCH(QString, dataset);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+
+    currentCard(Book::Household);
+    Dataset &rows = m_book->fdm().section(dataset);
+    rows.append();
+    rows.setValue(field, 7);
+    const bool taken = guarded(m_book->port(), [&] { rows.setValue(field, text); });
+    QCOMPARE(taken, refusal.isEmpty());
+    if (taken) {
+        QCOMPARE(Dataset::displayText(rows.value(field)).remove(u' '), text);
+        return;
+    }
+    QCOMPARE(m_book->port().texts(), QStringList{catalog(refusal)});
+    QCOMPARE(decimalValue(rows, field).toShortString(), u"7"_s);
 }
 
 QTEST_MAIN(TestInventory)

@@ -23,7 +23,9 @@ TradePremises::TradePremises(TFDM &fdm, PromptPort &port, QObject *parent)
 
 void TradePremises::install()
 {
-    m_fdm.section(TradeDataset).beforePost = [this](Dataset &row) { beforePost(row); };
+    Dataset &trade = m_fdm.section(TradeDataset);
+    trade.beforePost = [this](Dataset &row) { beforePost(row); };
+    trade.limitTypedText(u"TORG_SQ"_s, 9); // as a count takes by its type
 }
 
 void TradePremises::beforePost(Dataset &row)

@@ -35,6 +35,8 @@ bool isZero(const Dataset &row, const QString &field)
     return !row.isNull(field) && decimalValue(row, field) == Decimal();
 }
 
+constexpr int TypedCharacters = 9;
+
 const char *ZeroBuildings = QT_TRANSLATE_NOOP("InventorySave", "Не допускается ввод цифры 0 в количество построек.");
 
 void checkMachinery(const Dataset &row, PromptPort &port)
@@ -139,4 +141,10 @@ void installInventorySave(TFDM &fdm, PromptPort &port, std::function<Book()> ope
     install(u"TPostrZhiv"_s, [&port](Dataset &row) { checkLivestockBuilding(row, port); }, {});
     install(u"TTepl"_s, [&port](Dataset &row) { checkGreenhouses(row, port); }, {});
     install(u"tPostrRast"_s, {}, [&port](Dataset &row) { checkCropBuilding(row, port); });
+
+    // Sizes and the greenhouse counts (decimals) take nine characters, as
+    // whole counts do by their type.
+    fdm.section(u"tPostrRast"_s).limitTypedText(u"VMEST"_s, TypedCharacters);
+    for (const Purpose &p : Purposes)
+        fdm.section(u"TTepl"_s).limitTypedText(QString::fromLatin1(p.count), TypedCharacters);
 }
