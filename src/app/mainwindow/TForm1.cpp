@@ -25,6 +25,7 @@
 #include "app/mainwindow/VersionBox.h"
 #include "books/SectionLink.h"
 #include "books/farm/FarmCardSave.h"
+#include "books/farm/FarmSectionsSave.h"
 #include "books/household/HouseholdCard.h"
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/Housing.h"
@@ -120,6 +121,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     (new Land(*m_fdm, m_port, m_context, [this] { return m_book; }, this))->install();
     (new Livestock(*m_fdm, m_port, [this] { return m_book; }, this))->install();
     installInventorySave(*m_fdm, m_port, [this] { return m_book; });
+    installFarmSectionsSave(*m_fdm, m_port);
     auto *trade = new TradePremises(*m_fdm, m_port, this);
     trade->install();
     connect(trade, &TradePremises::flatEditLocked, cardFlat, [cardFlat] { cardFlat->setEnabled(false); });
