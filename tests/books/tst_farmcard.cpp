@@ -1,6 +1,8 @@
 #include "app/services/AppException.h"
 #include "app/services/Catalog.h"
 #include "app/services/WorkContext.h"
+#include "app/services/LogManager.h"
+#include "books/farm/FarmCard.h"
 #include "books/farm/FarmCardSave.h"
 #include "db/TFDM.h"
 #include "support/HouseholdBookFixture.h"
@@ -23,6 +25,7 @@ private slots:
 
     void saveRules_data();
     void saveRules();
+    void afterSaveTheListStandsOnTheCard();
 
 private:
     std::unique_ptr<HouseholdBookFixture> m_book;
@@ -90,6 +93,41 @@ void TestFarmCard::saveRules()
     stored = QSqlQuery();
     farms.refresh();
     QCOMPARE(farms.recordCount(), before + 1); // in the list of its settlement
+}
+
+// The list is reread in its order (by name) and stands on the saved card,
+// whose sections are then reopened; the log has the save.
+void TestFarmCard::afterSaveTheListStandsOnTheCard()
+{
+    FarmCard farm(m_book->fdm());
+    farm.install();
+    farm.setBookOpen(true);
+    QSignalSpy shown(&farm, &FarmCard::cardShown);
+    QStringList log;
+    QTemporaryDir logs;
+    TLogManager &logManager = TLogManager::GetInstance();
+    logManager.FileName = logs.filePath(u"log.txt"_s);
+    logManager.LogEvent = true;
+    logManager.OnLogEvent = [&log](const QString &line, TLogMsgType) { log << line; };
+    auto stopListening = qScopeGuard([&logManager] {
+        logManager.OnLogEvent = {};
+        logManager.FileName.clear();
+    });
+
+    Dataset &farms = m_book->fdm().TKFHCatal;
+    farms.last();
+    farms.append();
+    farms.setValue(u"FIO"_s, u"ААААА ПЕРВЫЙ"_s); // sorts before the demo's heads
+    farms.setValue(u"IIN"_s, u"123456789012"_s);
+    shown.clear();
+    QVERIFY(guarded(m_book->port(), [&] { farms.post(); }));
+    const QVariant id = TestSql::scalar(m_book->db(), u"select max(ID) from KFH_CATAL"_s);
+    QCOMPARE(farms.value(u"ID"_s), id);
+    QCOMPARE(farms.recNo(), 0);
+    QCOMPARE(farms.value(u"FIO"_s).toString(), u"ААААА ПЕРВЫЙ"_s);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(m_book->fdm().section(u"TZEM"_s).param(u"IDKPU"_s), id);
+    QVERIFY(!log.filter(u"Сохранение данных по КФХ"_s).isEmpty());
 }
 
 QTEST_MAIN(TestFarmCard)

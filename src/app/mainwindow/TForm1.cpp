@@ -24,6 +24,7 @@
 #include "app/mainwindow/Themes.h"
 #include "app/mainwindow/VersionBox.h"
 #include "books/SectionLink.h"
+#include "books/farm/FarmCard.h"
 #include "books/farm/FarmCardSave.h"
 #include "books/farm/FarmSectionsSave.h"
 #include "books/household/HouseholdCard.h"
@@ -135,7 +136,13 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
         updateRecordActions();
     });
     connect(m_household, &HouseholdCard::pagesChanged, this, [this] { TabSheetsReset(); });
-    m_fdm->TKFHCatal.afterScroll = [this](Dataset &) { farmCardScrolled(); };
+    m_farm = new FarmCard(*m_fdm, this);
+    m_farm->install();
+    connect(m_farm, &FarmCard::cardShown, this, [this](bool, bool deleted) {
+        m_header->showCard(m_fdm->TKFHCatal);
+        m_header->setDeletedVisible(deleted);
+        updateRecordActions();
+    });
     m_themes = new Themes(*this, *m_pages, m_actions.themes);
     m_help = new HelpWindow(m_port, m_context.ExeDir, this);
     connectActions();
@@ -173,6 +180,8 @@ void TForm1::create()
 void TForm1::endProgram()
 {
     m_ending = true;
+    if (m_farm)
+        m_farm->setBookOpen(false); // a closing list reopens no section
     hide();
     emit programEnded();
 }
@@ -309,6 +318,7 @@ void TForm1::showBook(Book book)
     updateCaption();
     updateRecordActions();
     m_household->setBookOpen(household);
+    m_farm->setBookOpen(!household);
     list.runAfterScroll();
 }
 
@@ -336,26 +346,6 @@ void TForm1::IsKFHClick()
         showBook(Book::Farm);
 }
 
-// The move to another farm card: the header strip and the farm book's sections.
-void TForm1::farmCardScrolled()
-{
-    if (m_ending || m_book != Book::Farm)
-        return;
-    Dataset &list = m_fdm->TKFHCatal;
-    m_header->showCard(list);
-    const bool hasCard = list.isActive() && !list.isEmpty();
-    m_header->setDeletedVisible(hasCard && list.value(u"IS_DELETED"_s).toInt() == 1);
-    const QVariant cardId = hasCard ? list.value(u"ID"_s) : QVariant();
-    for (const SectionInfo &section : SectionRegistry::all()) {
-        if (!section.servesBook(Book::Farm))
-            continue;
-        Dataset &ds = m_fdm->section(section.dataset);
-        ds.close();
-        ds.setParam(SectionRegistry::cardParameter(section), cardId);
-        ds.open();
-    }
-    updateRecordActions();
-}
 
 void TForm1::updateRecordActions()
 {

@@ -13,6 +13,7 @@ class BookPages;
 class Dataset;
 class HeaderStrip;
 class HelpWindow;
+class FarmCard;
 class HouseholdCard;
 class PromptPort;
 class QTableView;
@@ -118,7 +119,6 @@ private:
     void setReportCaptions(Book book);
     void connectActions();
     void updateRecordActions();
-    void farmCardScrolled();
     void shutDown();
 
     PromptPort &m_port;
@@ -132,6 +132,7 @@ private:
     Themes *m_themes = nullptr;
     HelpWindow *m_help = nullptr;
     HouseholdCard *m_household = nullptr;
+    FarmCard *m_farm = nullptr;
     TFDM *m_fdm = nullptr;
     TFSelPeriod *m_selPeriod = nullptr;
     TFproper *m_proper = nullptr;
