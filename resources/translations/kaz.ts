@@ -135,9 +135,9 @@
         <translation>Тұрғын үй бойынша деректер жоқ.</translation>
     </message>
     <message>
-        <source>Земледелие: "Всего земли" меньше суммы составляющих.</source>
+        <source>Земледелие: &quot;Всего земли&quot; меньше суммы составляющих.</source>
         <comment>a10</comment>
-        <translation>Егіншілік: "Барлық жер" құрамдас бөліктерінің қосындысынан аз.</translation>
+        <translation>Егіншілік: &quot;Барлық жер&quot; құрамдас бөліктерінің қосындысынан аз.</translation>
     </message>
     <message>
         <source>Справочники загружены!</source>
@@ -450,24 +450,24 @@
         <translation>А/ш техникасына арналған үй-жайлар толтырылса, олардың саны мен жалпы алаңын көрсету қажет</translation>
     </message>
     <message>
-        <source>Благоустройство: Должен быть указан только один вид "Газа"</source>
+        <source>Благоустройство: Должен быть указан только один вид &quot;Газа&quot;</source>
         <comment>bl_gaz</comment>
-        <translation>Абаттандыру: "Газ" түрлерінің біреуі ғана көрсетілуі тиіс</translation>
+        <translation>Абаттандыру: &quot;Газ&quot; түрлерінің біреуі ғана көрсетілуі тиіс</translation>
     </message>
     <message>
-        <source>Благоустройство: Должен быть указан только один вид "Горячего водоснабжения"</source>
+        <source>Благоустройство: Должен быть указан только один вид &quot;Горячего водоснабжения&quot;</source>
         <comment>bl_gor_voda</comment>
-        <translation>Абаттандыру: "Ыстық сумен жабдықтау" түрлерінің біреуі ғана көрсетілуі тиіс</translation>
+        <translation>Абаттандыру: &quot;Ыстық сумен жабдықтау&quot; түрлерінің біреуі ғана көрсетілуі тиіс</translation>
     </message>
     <message>
-        <source>Благоустройство: Должен быть указан только один вид "Канализации"</source>
+        <source>Благоустройство: Должен быть указан только один вид &quot;Канализации&quot;</source>
         <comment>bl_kanal</comment>
-        <translation>Абаттандыру: "Кәріз" түрлерінің біреуі ғана көрсетілуі тиіс</translation>
+        <translation>Абаттандыру: &quot;Кәріз&quot; түрлерінің біреуі ғана көрсетілуі тиіс</translation>
     </message>
     <message>
-        <source>Благоустройство: Должен быть указан только один вид "Отопления"</source>
+        <source>Благоустройство: Должен быть указан только один вид &quot;Отопления&quot;</source>
         <comment>bl_otopl</comment>
-        <translation>Абаттандыру: "Жылыту" түрлерінің біреуі ғана көрсетілуі тиіс</translation>
+        <translation>Абаттандыру: &quot;Жылыту&quot; түрлерінің біреуі ғана көрсетілуі тиіс</translation>
     </message>
     <message>
         <source>У жилых домов не заполнены виды обязательных благоустройств: электричество, водоснабжение, отопление</source>
@@ -475,9 +475,9 @@
         <translation>Тұрғын үйлерде абаттандырудың міндетті түрлері толтырылмаған: электр, сумен жабдықтау, жылыту</translation>
     </message>
     <message>
-        <source>Благоустройство: Должен быть указан только один вид "Водоснабжения"</source>
+        <source>Благоустройство: Должен быть указан только один вид &quot;Водоснабжения&quot;</source>
         <comment>bl_voda</comment>
-        <translation>Абаттандыру: "Сумен жабдықтау" түрлерінің біреуі ғана көрсетілуі тиіс</translation>
+        <translation>Абаттандыру: &quot;Сумен жабдықтау&quot; түрлерінің біреуі ғана көрсетілуі тиіс</translation>
     </message>
     <message>
         <source>Вы действительно хотите экспортировать данные?</source>
@@ -505,27 +505,27 @@
         <translation>Microsoft Excel табылмады. Орындау мүмкін емес.</translation>
     </message>
     <message>
-        <source>"А. Всего земли, находящейся в личной собственности на 1 января" = "под постройками" + "под сельскохозяйственными угодьями" + "прочие земли"</source>
+        <source>&quot;А. Всего земли, находящейся в личной собственности на 1 января&quot; = &quot;под постройками&quot; + &quot;под сельскохозяйственными угодьями&quot; + &quot;прочие земли&quot;</source>
         <comment>flkVsegoZem</comment>
-        <translation>"А. 1 қаңтардағы жағдай бойынша жеке меншіктегі барлық жер" = "құрылыстар астындағы" + "ауыл шаруашылығы алқаптары астындағы" + "басқа жерлер"</translation>
+        <translation>&quot;А. 1 қаңтардағы жағдай бойынша жеке меншіктегі барлық жер&quot; = &quot;құрылыстар астындағы&quot; + &quot;ауыл шаруашылығы алқаптары астындағы&quot; + &quot;басқа жерлер&quot;</translation>
     </message>
     <message>
-        <source>Земледелие: "Всего земли, взятой в пользование" меньше суммы составляющих.</source>
+        <source>Земледелие: &quot;Всего земли, взятой в пользование&quot; меньше суммы составляющих.</source>
         <comment>flkVzyato</comment>
-        <translation>Егіншілік: "Пайдалануға алынған барлық жер" құрамдас бөліктерінің қосындысынан аз.</translation>
+        <translation>Егіншілік: &quot;Пайдалануға алынған барлық жер&quot; құрамдас бөліктерінің қосындысынан аз.</translation>
     </message>
     <message>
-        <source>"Б. Всего земли, взятой в пользование у других землевладельцев на 1 июля" &lt; "пашни" + "пастбища" + "сенокосы"</source>
+        <source>&quot;Б. Всего земли, взятой в пользование у других землевладельцев на 1 июля&quot; &lt; &quot;пашни&quot; + &quot;пастбища&quot; + &quot;сенокосы&quot;</source>
         <comment>flkVzyatoZem</comment>
-        <translation>"Б. 1 шілдедегі жағдай бойынша басқа жер иеленушілерден пайдалануға алынған барлық жер" &lt; "егістік" + "жайылымдар" + "шабындықтар"</translation>
+        <translation>&quot;Б. 1 шілдедегі жағдай бойынша басқа жер иеленушілерден пайдалануға алынған барлық жер&quot; &lt; &quot;егістік&quot; + &quot;жайылымдар&quot; + &quot;шабындықтар&quot;</translation>
     </message>
     <message>
-        <source>Земледелие: "Посевная площадь всего" меньше суммы составляющих.</source>
+        <source>Земледелие: &quot;Посевная площадь всего&quot; меньше суммы составляющих.</source>
         <comment>flkZemPosev</comment>
-        <translation>Егіншілік: "Барлық егіс алаңы" құрамдас бөліктерінің қосындысынан аз.</translation>
+        <translation>Егіншілік: &quot;Барлық егіс алаңы&quot; құрамдас бөліктерінің қосындысынан аз.</translation>
     </message>
     <message>
-        <source>Использование электронных информационных ресурсов, содержащих персональные данные о физических лицах, в целях причинения им имущественного и (или) морального вреда, ограничения реализации прав и свобод, гарантированных законами Республики Казахстан влекут ответственность в соответствии со статьей 641 Кодекса Республики Казахстан об административных правонарушениях.<byte value="xd" />
+        <source>Использование электронных информационных ресурсов, содержащих персональные данные о физических лицах, в целях причинения им имущественного и (или) морального вреда, ограничения реализации прав и свобод, гарантированных законами Республики Казахстан влекут ответственность в соответствии со статьей 641 Кодекса Республики Казахстан об административных правонарушениях.<byte value="xd"/>
 А также, в соответствии со статьей 27 Закона Республики Казахстан «О государственной статистике» работники органов государственной статистики несут ответственность за утрату, продажу, передачу и иное незаконное разглашение первичных статистических данных, статистической информации и (или) баз данных, позволяющих идентифицировать респондента, в порядке, установленном законами Республики Казахстан.</source>
         <comment>gtc_warrning</comment>
         <translation>Жеке тұлғалар туралы дербес деректері бар электрондық ақпараттық ресурстарды оларға мүліктік және (немесе) моральдық зиян келтіру, Қазақстан Республикасының заңдарымен кепілдік берілген құқықтар мен бостандықтарды іске асыруды шектеу мақсатында пайдалану Қазақстан Республикасының Әкімшілік құқық бұзушылық туралы кодексінің 641-бабына сәйкес жауаптылыққа әкеп соғады.</translation>
@@ -807,7 +807,7 @@
     <name>HelpWindow</name>
     <message>
         <source>help/ru/index.html</source>
-        <extracomment>The guide's first page, relative to the program folder; the Kazakh guide is "help/kk/index.html".</extracomment>
+        <extracomment>The guide&apos;s first page, relative to the program folder; the Kazakh guide is &quot;help/kk/index.html&quot;.</extracomment>
         <translation>help/kk/index.html</translation>
     </message>
     <message>
@@ -1094,22 +1094,6 @@
         <source>от возобновляемых источников энергии:</source>
         <translation>жаңартылатын энергия көздерінен:</translation>
     </message>
-    <message>
-        <source>Добавить</source>
-        <translation>Қосу</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Жою</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Сақтау</translation>
-    </message>
-    <message>
-        <source>Отменить</source>
-        <translation>Болдырмау</translation>
-    </message>
 </context>
 <context>
     <name>InputFilter</name>
@@ -1168,32 +1152,32 @@
         <translation>Көрсеткіштер теріс сандар бола алмайды!</translation>
     </message>
     <message>
-        <source>"Капуста" должно быть больше или равно "Капуста кочанная"</source>
-        <translation>"Қырыққабат" "Басты қырыққабаттан" үлкен немесе тең болуы тиіс</translation>
+        <source>&quot;Капуста&quot; должно быть больше или равно &quot;Капуста кочанная&quot;</source>
+        <translation>&quot;Қырыққабат&quot; &quot;Басты қырыққабаттан&quot; үлкен немесе тең болуы тиіс</translation>
     </message>
     <message>
-        <source>"Культуры кормовые зерновые " должно быть больше или равно "Суданская трава "</source>
-        <translation>"Мал азықтық дәнді дақылдар " "Судан шөбінен " үлкен немесе тең болуы тиіс</translation>
+        <source>&quot;Культуры кормовые зерновые &quot; должно быть больше или равно &quot;Суданская трава &quot;</source>
+        <translation>&quot;Мал азықтық дәнді дақылдар &quot; &quot;Судан шөбінен &quot; үлкен немесе тең болуы тиіс</translation>
     </message>
     <message>
-        <source>"Продукция из многолетних трав, выращенных на пашне" должно быть больше или равно "Семена люцерны"</source>
-        <translation>"Егістікте өсірілген көпжылдық шөптерден алынған өнім" "Жоңышқа тұқымынан" үлкен немесе тең болуы тиіс</translation>
+        <source>&quot;Продукция из многолетних трав, выращенных на пашне&quot; должно быть больше или равно &quot;Семена люцерны&quot;</source>
+        <translation>&quot;Егістікте өсірілген көпжылдық шөптерден алынған өнім&quot; &quot;Жоңышқа тұқымынан&quot; үлкен немесе тең болуы тиіс</translation>
     </message>
     <message>
-        <source>"Сливы " должно быть больше или равно "Терн"</source>
-        <translation>"Алхоры " "Тікенектен" үлкен немесе тең болуы тиіс</translation>
+        <source>&quot;Сливы &quot; должно быть больше или равно &quot;Терн&quot;</source>
+        <translation>&quot;Алхоры &quot; &quot;Тікенектен&quot; үлкен немесе тең болуы тиіс</translation>
     </message>
     <message>
-        <source>"Плоды семечковые и косточковые прочие" должно быть больше или равно суммы "Боярышник,Шиповник,Ирга"</source>
-        <translation>"Басқа да дәнекті және сүйекті жемістер" "Долана,Итмұрын,Ирга" сомасынан үлкен немесе тең болуы тиіс</translation>
+        <source>&quot;Плоды семечковые и косточковые прочие&quot; должно быть больше или равно суммы &quot;Боярышник,Шиповник,Ирга&quot;</source>
+        <translation>&quot;Басқа да дәнекті және сүйекті жемістер&quot; &quot;Долана,Итмұрын,Ирга&quot; сомасынан үлкен немесе тең болуы тиіс</translation>
     </message>
     <message>
-        <source>"пашня" + "пашня, взятая у других" &lt;  Посевная площадь всего, в кв. м.</source>
-        <translation>"егістік" + "басқалардан алынған егістік" &lt;  Барлық егіс алқабы, ш. м.</translation>
+        <source>&quot;пашня&quot; + &quot;пашня, взятая у других&quot; &lt;  Посевная площадь всего, в кв. м.</source>
+        <translation>&quot;егістік&quot; + &quot;басқалардан алынған егістік&quot; &lt;  Барлық егіс алқабы, ш. м.</translation>
     </message>
     <message>
-        <source>"пашня" &lt;  Посевная площадь всего, в га.</source>
-        <translation>"егістік" &lt;  Барлық егіс алқабы, га.</translation>
+        <source>&quot;пашня&quot; &lt;  Посевная площадь всего, в га.</source>
+        <translation>&quot;егістік&quot; &lt;  Барлық егіс алқабы, га.</translation>
     </message>
     <message>
         <source>Многолетние насаждения» включают в себя культуры многолетние, возможно вы забыли заполнить «культуры многолетние» ?</source>
@@ -1294,14 +1278,209 @@
         <translation>«Торда өсірілетін терісі бағалы аңдар» мәнінен үлкен немесе тең болуы керек</translation>
     </message>
     <message>
-        <source>Предупреждение!<byte value="xd" />
-Возможно не заполнены данные по видам скота:<byte value="xd" />
-<byte value="xd" />
+        <source>Предупреждение!<byte value="xd"/>
+Возможно не заполнены данные по видам скота:<byte value="xd"/>
+<byte value="xd"/>
 </source>
-        <translation>Ескерту!<byte value="xd" />
-Мал түрлері бойынша деректер толтырылмаған болуы мүмкін:<byte value="xd" />
-<byte value="xd" />
+        <translation>Ескерту!<byte value="xd"/>
+Мал түрлері бойынша деректер толтырылмаған болуы мүмкін:<byte value="xd"/>
+<byte value="xd"/>
 </translation>
+    </message>
+</context>
+<context>
+    <name>LivestockPage</name>
+    <message>
+        <source>Дата актуализации</source>
+        <translation>Өзектендірілген күні</translation>
+    </message>
+    <message>
+        <source>Скот крупный рогатый молочного стада, живой</source>
+        <translation>Сүтті табынның ірі қара малы, тірідей</translation>
+    </message>
+    <message>
+        <source>коровы молочного стада</source>
+        <translation>сүтті табынның сиырлары</translation>
+    </message>
+    <message>
+        <source>быки-производители молочного стада</source>
+        <translation>сүтті табынның тұқымдық бұқалары</translation>
+    </message>
+    <message>
+        <source>Скот крупный рогатый прочий и буйволы, живые</source>
+        <translation>Өзге ірі қара мал және буйволдар, тірідей</translation>
+    </message>
+    <message>
+        <source>коровы мясного стада</source>
+        <translation>етті табынның сиырлары</translation>
+    </message>
+    <message>
+        <source>быки-производители мясного стада</source>
+        <translation>етті табынның тұқымдық бұқалары</translation>
+    </message>
+    <message>
+        <source>волы</source>
+        <translation>өгіздер</translation>
+    </message>
+    <message>
+        <source>Скот крупный рогатый молочно-мясного стада, живой</source>
+        <translation>Сүтті-етті табынның ірі қара малы, тірідей</translation>
+    </message>
+    <message>
+        <source>коровы молочно-мясного стада</source>
+        <translation>сүтті-етті табынның сиырлары</translation>
+    </message>
+    <message>
+        <source>Овцы живые, голов</source>
+        <translation>Қойлар тірідей, бас</translation>
+    </message>
+    <message>
+        <source>бараны - производители</source>
+        <translation>тұқымдық қошқарлар</translation>
+    </message>
+    <message>
+        <source>овцематки</source>
+        <translation>саулықтар</translation>
+    </message>
+    <message>
+        <source>Козы живые, голов</source>
+        <translation>Ешкілер тірідей, бас</translation>
+    </message>
+    <message>
+        <source>козлы-производители</source>
+        <translation>тұқымдық текелер</translation>
+    </message>
+    <message>
+        <source>козоматки</source>
+        <translation>аналық ешкілер</translation>
+    </message>
+    <message>
+        <source>Лошади животные семейства лошадиных  прочие, живые</source>
+        <translation>Жылқылар және жылқы тұқымдас өзге жануарлар, тірідей</translation>
+    </message>
+    <message>
+        <source>жеребцы-производители</source>
+        <translation>тұқымдық айғырлар</translation>
+    </message>
+    <message>
+        <source>кобылы</source>
+        <translation>биелер</translation>
+    </message>
+    <message>
+        <source>мерины</source>
+        <translation>піштірілген аттар</translation>
+    </message>
+    <message>
+        <source>ослы</source>
+        <translation>есектер</translation>
+    </message>
+    <message>
+        <source>мулы и лошаки </source>
+        <translation>қашырлар мен лошактар </translation>
+    </message>
+    <message>
+        <source>Верблюды и верблюдовые живые</source>
+        <translation>Түйелер және түйе тұқымдастар, тірідей</translation>
+    </message>
+    <message>
+        <source>верблюдоматки</source>
+        <translation>інгендер</translation>
+    </message>
+    <message>
+        <source>верблюды - производители</source>
+        <translation>тұқымдық буралар</translation>
+    </message>
+    <message>
+        <source>Свиньи, живые</source>
+        <translation>Шошқалар, тірідей</translation>
+    </message>
+    <message>
+        <source>хряки производители</source>
+        <translation>тұқымдық қабандар</translation>
+    </message>
+    <message>
+        <source>свиноматки</source>
+        <translation>мегежіндер</translation>
+    </message>
+    <message>
+        <source>Домашняя птица живая, голов</source>
+        <translation>Үй құстары тірідей, бас</translation>
+    </message>
+    <message>
+        <source>куры, живые</source>
+        <translation>тауықтар, тірідей</translation>
+    </message>
+    <message>
+        <source>куры-несушки родительского стада</source>
+        <translation>аталық-аналық табынның жұмыртқалағыш тауықтары</translation>
+    </message>
+    <message>
+        <source>индюки</source>
+        <translation>күркетауықтар</translation>
+    </message>
+    <message>
+        <source>гуси</source>
+        <translation>қаздар</translation>
+    </message>
+    <message>
+        <source>утки</source>
+        <translation>үйректер</translation>
+    </message>
+    <message>
+        <source>цесарки</source>
+        <translation>цесаркалар</translation>
+    </message>
+    <message>
+        <source>Животные прочие выращиваемые на ферме живые</source>
+        <translation>Фермада өсірілетін өзге жануарлар, тірідей</translation>
+    </message>
+    <message>
+        <source>кролики домашние, живые</source>
+        <translation>үй қояндары, тірідей</translation>
+    </message>
+    <message>
+        <source>перепелки</source>
+        <translation>бөденелер</translation>
+    </message>
+    <message>
+        <source>страусы</source>
+        <translation>түйеқұстар</translation>
+    </message>
+    <message>
+        <source>фазаны</source>
+        <translation>қырғауылдар</translation>
+    </message>
+    <message>
+        <source>пчелосемьи</source>
+        <translation>ара ұялары</translation>
+    </message>
+    <message>
+        <source>олени, разведенные в хозяйсвах</source>
+        <translation>шаруашылықтарда өсірілетін бұғылар</translation>
+    </message>
+    <message>
+        <source>Улов рыбы и других водных животных, кг</source>
+        <translation>Балық және басқа су жануарларын аулау, кг</translation>
+    </message>
+    <message>
+        <source>Условное поголовье скота и птицы</source>
+        <translation>Мал мен құстың шартты басы</translation>
+    </message>
+    <message>
+        <source>Звери пушные клеточного разведения</source>
+        <translation>Торда өсірілетін терісі бағалы аңдар</translation>
+    </message>
+    <message>
+        <source>лисица клеточного разведения</source>
+        <translation>торда өсірілетін түлкі</translation>
+    </message>
+    <message>
+        <source>песец клеточного разведения</source>
+        <translation>торда өсірілетін ақ түлкі (песец)</translation>
+    </message>
+    <message>
+        <source>норка клеточного разведения</source>
+        <translation>торда өсірілетін күзен (норка)</translation>
     </message>
 </context>
 <context>
@@ -1565,8 +1744,8 @@
 <context>
     <name>Members</name>
     <message>
-        <source>Если ставится «дата смерти» или выбыл,<byte value="xd" />то этот член д/х должен автоматически удалиться.<byte value="xd" />Вы желаете удалить? После «Выберите главу ДХ и заполните <byte value="xd" />«Отношение к главе домашнего хозяйства» всех членов домашнего хозяйства</source>
-        <translation>«Қайтыс болған күні» немесе шығуы белгіленсе,<byte value="xd" />бұл ҮШ мүшесі автоматты түрде жойылуы тиіс.<byte value="xd" />Жойғыңыз келе ме? Содан кейін «ҮШ басшысын таңдап, <byte value="xd" />үй шаруашылығының барлық мүшелерінің «Үй шаруашылығы басшысына қатынасы» өрісін толтырыңыз</translation>
+        <source>Если ставится «дата смерти» или выбыл,<byte value="xd"/>то этот член д/х должен автоматически удалиться.<byte value="xd"/>Вы желаете удалить? После «Выберите главу ДХ и заполните <byte value="xd"/>«Отношение к главе домашнего хозяйства» всех членов домашнего хозяйства</source>
+        <translation>«Қайтыс болған күні» немесе шығуы белгіленсе,<byte value="xd"/>бұл ҮШ мүшесі автоматты түрде жойылуы тиіс.<byte value="xd"/>Жойғыңыз келе ме? Содан кейін «ҮШ басшысын таңдап, <byte value="xd"/>үй шаруашылығының барлық мүшелерінің «Үй шаруашылығы басшысына қатынасы» өрісін толтырыңыз</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1939,25 @@
     <message>
         <source>Июль</source>
         <translation>Шілде</translation>
+    </message>
+</context>
+<context>
+    <name>SectionActionBar</name>
+    <message>
+        <source>Добавить</source>
+        <translation>Қосу</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Жою</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Сақтау</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Болдырмау</translation>
     </message>
 </context>
 <context>
@@ -2335,186 +2533,6 @@
     <message>
         <source>из нее вне пределов округа</source>
         <translation>оның ішінде округ шегінен тыс</translation>
-    </message>
-    <message>
-        <source>Скот крупный рогатый молочного стада, живой</source>
-        <translation>Сүтті табынның ірі қара малы, тірідей</translation>
-    </message>
-    <message>
-        <source>коровы молочного стада</source>
-        <translation>сүтті табынның сиырлары</translation>
-    </message>
-    <message>
-        <source>быки-производители молочного стада</source>
-        <translation>сүтті табынның тұқымдық бұқалары</translation>
-    </message>
-    <message>
-        <source>Скот крупный рогатый прочий и буйволы, живые</source>
-        <translation>Өзге ірі қара мал және буйволдар, тірідей</translation>
-    </message>
-    <message>
-        <source>коровы мясного стада</source>
-        <translation>етті табынның сиырлары</translation>
-    </message>
-    <message>
-        <source>быки-производители мясного стада</source>
-        <translation>етті табынның тұқымдық бұқалары</translation>
-    </message>
-    <message>
-        <source>волы</source>
-        <translation>өгіздер</translation>
-    </message>
-    <message>
-        <source>Скот крупный рогатый молочно-мясного стада, живой</source>
-        <translation>Сүтті-етті табынның ірі қара малы, тірідей</translation>
-    </message>
-    <message>
-        <source>коровы молочно-мясного стада</source>
-        <translation>сүтті-етті табынның сиырлары</translation>
-    </message>
-    <message>
-        <source>Овцы живые, голов</source>
-        <translation>Қойлар тірідей, бас</translation>
-    </message>
-    <message>
-        <source>бараны - производители</source>
-        <translation>тұқымдық қошқарлар</translation>
-    </message>
-    <message>
-        <source>овцематки</source>
-        <translation>саулықтар</translation>
-    </message>
-    <message>
-        <source>Козы живые, голов</source>
-        <translation>Ешкілер тірідей, бас</translation>
-    </message>
-    <message>
-        <source>козлы-производители</source>
-        <translation>тұқымдық текелер</translation>
-    </message>
-    <message>
-        <source>козоматки</source>
-        <translation>аналық ешкілер</translation>
-    </message>
-    <message>
-        <source>Лошади животные семейства лошадиных  прочие, живые</source>
-        <translation>Жылқылар және жылқы тұқымдас өзге жануарлар, тірідей</translation>
-    </message>
-    <message>
-        <source>жеребцы-производители</source>
-        <translation>тұқымдық айғырлар</translation>
-    </message>
-    <message>
-        <source>кобылы</source>
-        <translation>биелер</translation>
-    </message>
-    <message>
-        <source>мерины</source>
-        <translation>піштірілген аттар</translation>
-    </message>
-    <message>
-        <source>ослы</source>
-        <translation>есектер</translation>
-    </message>
-    <message>
-        <source>мулы и лошаки </source>
-        <translation>қашырлар мен лошактар </translation>
-    </message>
-    <message>
-        <source>Верблюды и верблюдовые живые</source>
-        <translation>Түйелер және түйе тұқымдастар, тірідей</translation>
-    </message>
-    <message>
-        <source>верблюдоматки</source>
-        <translation>інгендер</translation>
-    </message>
-    <message>
-        <source>верблюды - производители</source>
-        <translation>тұқымдық буралар</translation>
-    </message>
-    <message>
-        <source>Свиньи, живые</source>
-        <translation>Шошқалар, тірідей</translation>
-    </message>
-    <message>
-        <source>хряки производители</source>
-        <translation>тұқымдық қабандар</translation>
-    </message>
-    <message>
-        <source>свиноматки</source>
-        <translation>мегежіндер</translation>
-    </message>
-    <message>
-        <source>Домашняя птица живая, голов</source>
-        <translation>Үй құстары тірідей, бас</translation>
-    </message>
-    <message>
-        <source>куры, живые</source>
-        <translation>тауықтар, тірідей</translation>
-    </message>
-    <message>
-        <source>куры-несушки родительского стада</source>
-        <translation>аталық-аналық табынның жұмыртқалағыш тауықтары</translation>
-    </message>
-    <message>
-        <source>индюки</source>
-        <translation>күркетауықтар</translation>
-    </message>
-    <message>
-        <source>гуси</source>
-        <translation>қаздар</translation>
-    </message>
-    <message>
-        <source>утки</source>
-        <translation>үйректер</translation>
-    </message>
-    <message>
-        <source>цесарки</source>
-        <translation>цесаркалар</translation>
-    </message>
-    <message>
-        <source>кролики домашние, живые</source>
-        <translation>үй қояндары, тірідей</translation>
-    </message>
-    <message>
-        <source>перепелки</source>
-        <translation>бөденелер</translation>
-    </message>
-    <message>
-        <source>страусы</source>
-        <translation>түйеқұстар</translation>
-    </message>
-    <message>
-        <source>фазаны</source>
-        <translation>қырғауылдар</translation>
-    </message>
-    <message>
-        <source>пчелосемьи</source>
-        <translation>ара ұялары</translation>
-    </message>
-    <message>
-        <source>олени, разведенные в хозяйсвах</source>
-        <translation>шаруашылықтарда өсірілетін бұғылар</translation>
-    </message>
-    <message>
-        <source>Звери пушные клеточного разведения</source>
-        <translation>Торда өсірілетін терісі бағалы аңдар</translation>
-    </message>
-    <message>
-        <source>лисица клеточного разведения</source>
-        <translation>торда өсірілетін түлкі</translation>
-    </message>
-    <message>
-        <source>песец клеточного разведения</source>
-        <translation>торда өсірілетін ақ түлкі (песец)</translation>
-    </message>
-    <message>
-        <source>норка клеточного разведения</source>
-        <translation>торда өсірілетін күзен (норка)</translation>
-    </message>
-    <message>
-        <source>Улов рыбы и других водных животных, кг</source>
-        <translation>Балық және басқа су жануарларын аулау, кг</translation>
     </message>
     <message>
         <source>Вид техники</source>

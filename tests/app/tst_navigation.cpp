@@ -817,9 +817,6 @@ void TestNavigation::placeholderGridsAreReadOnly_data()
                           << QStringList{u"Всего земли"_s, u"Всего земли: из нее вне пределов округа"_s,
                                          u"под постройками"_s, u"под постройками: из нее вне пределов округа"_s,
                                          u"под сельскохозяйствен ными угодьями"_s};
-    QTest::newRow("livestock") << false << int(Page::Livestock) << -1 << u"TZHIV"_s
-                               << QStringList{u"Скот крупный рогатый молочного стада, живой"_s,
-                                              u"коровы молочного стада"_s};
     QTest::newRow("machinery") << false << int(Page::Machinery) << 0 << u"TTeh"_s
                                << QStringList{u"Вид техники"_s, u"Количество"_s, actual};
     QTest::newRow("equipment") << false << int(Page::Machinery) << 1 << u"TObor"_s

@@ -115,6 +115,10 @@ void TestExpandableGroup::clickOnAnEditInTheHeaderEdits()
     QVERIFY(!g.group->isExpanded());
     QTest::keyClicks(g.total, u"12"_qs);
     QCOMPARE(g.total->text(), u"12"_qs);
+    // A total kept by its groups alone: its disabled edit hands the click to the header.
+    g.total->setEnabled(false);
+    QTest::mouseClick(g.total, Qt::LeftButton);
+    QVERIFY(!g.group->isExpanded());
 }
 
 QTEST_MAIN(TestExpandableGroup)

@@ -8,6 +8,7 @@
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/HousingPage.h"
 #include "books/household/MembersPage.h"
+#include "books/sections/LivestockPage.h"
 #include "db/DatasetTableModel.h"
 #include "db/TFDM.h"
 
@@ -31,7 +32,7 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, PromptPort &port, QW
     addPage(Housing, new HousingPage(fdm, port, this));
     addPage(FarmMoney, grid(fdm.section(u"TMoney"_s)));
     addPage(Land, grid(fdm.section(u"TZEM"_s)));
-    addPage(Livestock, grid(fdm.section(u"TZHIV"_s)));
+    addPage(Livestock, new LivestockPage(fdm, port, this));
     auto *texts = new UiTexts(this, "BookPages");
     auto *machinery = subPages({&fdm.section(u"TTeh"_s), &fdm.section(u"TObor"_s)});
     texts->tab(machinery, machinery->widget(0), QT_TR_NOOP("Сельскохозяйственная техника по видам"));

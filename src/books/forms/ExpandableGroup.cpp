@@ -67,6 +67,11 @@ bool ExpandableGroup::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // A disabled edit passes its clicks up to the header; they stay the edit's.
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        QWidget *under = watched == m_header ? m_header->childAt(at) : nullptr;
+        if (under && !qobject_cast<QLabel *>(under))
+            return QWidget::eventFilter(watched, event);
         toggle();
         return true;
     }

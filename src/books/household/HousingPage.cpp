@@ -3,6 +3,7 @@
 #include "app/services/AppException.h"
 #include "app/services/InputFilters.h"
 #include "app/services/UiTexts.h"
+#include "books/forms/SectionActionBar.h"
 #include "books/household/Housing.h"
 #include "db/DateEdit.h"
 #include "db/FieldBinding.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -164,40 +164,15 @@ HousingPage::HousingPage(TFDM &fdm, PromptPort &port, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
 
-    // The housing row's own actions; the card's are those of the main window.
-    auto *bar = new QHBoxLayout;
-    auto button = [&](const QString &name, const char *caption, std::function<void()> action) {
-        auto *b = new QPushButton(this);
-        texts->text(b, caption);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, [&port, action] { guarded(port, action); });
-        bar->addWidget(b);
-        return b;
-    };
-    Dataset &housing = m_housing;
-    QPushButton *add = button(u"add"_s, QT_TR_NOOP("Добавить"), [&housing] { housing.append(); });
-    QPushButton *remove = button(u"remove"_s, QT_TR_NOOP("Удалить"), [&housing] { housing.remove(); });
-    QPushButton *save = button(u"save"_s, QT_TR_NOOP("Сохранить"), [&housing] { housing.post(); });
-    QPushButton *cancel = button(u"cancel"_s, QT_TR_NOOP("Отменить"), [&housing] { housing.cancel(); });
-    bar->addStretch();
-    auto updateActions = [&housing, add, remove, save, cancel] {
-        const bool active = housing.isActive();
-        const bool editing = active && housing.isEditing();
-        add->setEnabled(active && !editing);
-        remove->setEnabled(active && !editing && !housing.isEmpty());
-        save->setEnabled(editing);
-        cancel->setEnabled(editing);
-    };
-
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
+    // The housing row's own actions; the card's are those of the main window.
+    layout->addWidget(new SectionActionBar(m_housing, port, this));
     layout->addWidget(scroll, 1);
 
     connect(m_situation, &QButtonGroup::idClicked, this, &HousingPage::situationClicked);
-    auto rowShown = [this, updateActions] {
+    auto rowShown = [this] {
         showSituation();
         situationChanged();
-        updateActions();
     };
     connect(&m_housing, &Dataset::reset, this, rowShown);
     connect(&m_housing, &Dataset::currentRowChanged, this, rowShown);
