@@ -2,7 +2,11 @@
 // user guide, taken offscreen on the demo okrug in EXEDIR/p1.fdb (in the
 // language of LANGFILE when given). tools/help-shots/run makes them all.
 #include "app/mainwindow/BookPages.h"
+#include "books/forms/ExpandableGroup.h"
+#include "books/sections/LivestockPage.h"
 #include "app/mainwindow/TForm1.h"
+#include "db/Dataset.h"
+#include "db/TFDM.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 
@@ -40,13 +44,22 @@ int main(int argc, char *argv[])
         {BookPages::Members, "members.png"},
         {BookPages::Housing, "housing.png"},
     };
-    for (const auto &[page, file] : shots) {
+    auto shoot = [&](BookPages::Page page, const char *file) {
         form->pages().showPage(page);
         QCoreApplication::processEvents();
-        if (!form->grab().save(out + QLatin1String(file))) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(out + QLatin1String(file)));
+        if (form->grab().save(out + QLatin1String(file)))
+            return true;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out + QLatin1String(file)));
+        return false;
+    };
+    for (const auto &[page, file] : shots) {
+        if (!shoot(page, file))
             return 1;
-        }
     }
-    return 0;
+    // The livestock page of a household that keeps poultry, as after one click on the poultry header.
+    Dataset &livestock = form->fdm().section(u"TZHIV"_s);
+    for (Dataset &list = form->fdm().TKPUCatal; !list.eof() && !(livestock.value(u"PTITSA"_s).toInt() > 0);)
+        list.next();
+    qobject_cast<LivestockPage *>(form->pages().page(BookPages::Livestock))->group(u"PTITSA"_s)->setExpanded(true);
+    return shoot(BookPages::Livestock, "livestock.png") ? 0 : 1;
 }

@@ -146,9 +146,10 @@ LivestockPage::LivestockPage(TFDM &fdm, PromptPort &port, QWidget *parent)
         return e;
     };
     // Each caption names its edit, for screen readers and the Alt keys alike.
+    // Captions stay on one line: a wrapped one would make its block's header,
+    // and so the block, taller than its neighbours.
     auto caption = [&](const char *source, QWidget *parent, QLineEdit *buddy = nullptr) {
         QLabel *label = texts->label(source, parent);
-        label->setWordWrap(true);
         label->setBuddy(buddy);
         return label;
     };
