@@ -33,7 +33,7 @@ enum class Edit {
     Count,      // whole heads
     FixedCount, // whole heads its groups set; not typed
     Kilograms,  // one decimal place
-    Calculated, // shown only
+    ShownOnly,  // the database's date, the calculated heads
 };
 
 struct Field
@@ -90,7 +90,7 @@ constexpr Field Fields[] = {
     {"OLENI", QT_TRANSLATE_NOOP("LivestockPage", "олени, разведенные в хозяйсвах"), Place::Group},
     // The last block's body is the one room left for the fur animals.
     {"RYBA", QT_TRANSLATE_NOOP("LivestockPage", "Улов рыбы и других водных животных, кг"), Place::Kind, Edit::Kilograms, 4.5},
-    {"USLOV", QT_TRANSLATE_NOOP("LivestockPage", "Условное поголовье скота и птицы"), Place::AlsoInHeader, Edit::Calculated},
+    {"USLOV", QT_TRANSLATE_NOOP("LivestockPage", "Условное поголовье скота и птицы"), Place::AlsoInHeader, Edit::ShownOnly},
     {"ZVERI_PROCH_PUSHNYE", QT_TRANSLATE_NOOP("LivestockPage", "Звери пушные клеточного разведения"), Place::InnerKind},
     {"LISICY", QT_TRANSLATE_NOOP("LivestockPage", "лисица клеточного разведения"), Place::Group},
     {"PESCY", QT_TRANSLATE_NOOP("LivestockPage", "песец клеточного разведения"), Place::Group},
@@ -138,7 +138,7 @@ LivestockPage::LivestockPage(TFDM &fdm, PromptPort &port, QWidget *parent)
         case Edit::Kilograms:
             InputFilter::attach(e, {.maxLength = 11});
             break;
-        case Edit::Calculated:
+        case Edit::ShownOnly:
             e->setReadOnly(true);
             break;
         }
@@ -156,7 +156,7 @@ LivestockPage::LivestockPage(TFDM &fdm, PromptPort &port, QWidget *parent)
 
     auto *column = new QVBoxLayout(content);
     auto *dateRow = new QHBoxLayout;
-    QLineEdit *actual = edit(u"ACTUAL_DATE"_s, Edit::Calculated, content); // kept by the database
+    QLineEdit *actual = edit(u"ACTUAL_DATE"_s, Edit::ShownOnly, content); // kept by the database
     dateRow->addWidget(caption(QT_TR_NOOP("Дата актуализации"), content, actual), 1);
     dateRow->addWidget(actual);
     column->addLayout(dateRow);
