@@ -836,10 +836,6 @@ void TestNavigation::placeholderGridsAreReadOnly_data()
                               << QStringList{u"Наим.закупочных объединений"_s, u"Зерно"_s};
     QTest::newRow("additional") << false << int(Page::Additional) << -1 << u"tDopol"_s
                                 << QStringList{u"Поле1"_s, u"Поле2"_s, actual};
-    QTest::newRow("farm card") << true << int(Page::FarmCard) << -1 << u"TKFHCatal"_s
-                               << QStringList{u"Фамилия, имя, отчество главы крестьянского(фермерского) хозяйства"_s,
-                                              u"Наименование крестьянского или фермерского хозяйства"_s,
-                                              u"БИН"_s, u"ИИН"_s};
     QTest::newRow("farm composition") << true << int(Page::FarmComposition) << -1 << u"TSostav"_s
                                       << QStringList{u"Занято в с/хпроизводстве членов крестьянского (фермерского)"
                                                      " хозяйства - всего, человек"_s,
@@ -858,13 +854,12 @@ void TestNavigation::placeholderGridsAreReadOnly()
     QFETCH(QString, dataset);
     QFETCH(QStringList, firstCaptions);
 
-    // A card of the book with a row in the section; any farm for the farm card.
+    // A card of the book with a row in the section.
     const SectionInfo *section = SectionRegistry::byDataset(dataset);
     const QString cards = farmBook ? u"KFH_CATAL"_s : u"KPU_CATAL"_s;
     QSqlQuery found = TestSql::run(
-        m_tdb->db(), section ? u"select first 1 c.ID, c.KATO_ID from %1 c join %2 t on t.%3 = c.ID order by c.ID"_s
-                                   .arg(cards, section->table, section->linkColumn)
-                             : u"select first 1 ID, KATO_ID from KFH_CATAL order by ID"_s);
+        m_tdb->db(), u"select first 1 c.ID, c.KATO_ID from %1 c join %2 t on t.%3 = c.ID order by c.ID"_s
+                         .arg(cards, section->table, section->linkColumn));
     QVERIFY(found.next());
     const int card = found.value(0).toInt();
     const int settlement = found.value(1).toInt();
@@ -873,7 +868,7 @@ void TestNavigation::placeholderGridsAreReadOnly()
     if (farmBook)
         form->actions().AKfh->trigger();
     QVERIFY((farmBook ? form->fdm().TKFHCatal : form->fdm().TKPUCatal).locate(u"ID"_s, card));
-    Dataset &data = section ? form->fdm().section(dataset) : form->fdm().TKFHCatal;
+    Dataset &data = form->fdm().section(dataset);
     QVERIFY(!data.isEmpty());
     m_port->clearRecord();
 

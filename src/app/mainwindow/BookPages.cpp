@@ -5,6 +5,7 @@
 #include "app/services/Catalog.h"
 #include "app/mainwindow/TabCaptions.h"
 #include "app/services/UiTexts.h"
+#include "books/farm/FarmCardPage.h"
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/HousingPage.h"
 #include "books/household/MembersPage.h"
@@ -19,14 +20,14 @@
 
 using namespace Qt::StringLiterals;
 
-BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, PromptPort &port, QWidget *parent)
+BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, ::FarmCard &farm, PromptPort &port, QWidget *parent)
     : QTabWidget(parent)
     , m_fdm(fdm)
     , m_port(port)
 {
     setTabBar(new CaptionTabBar(this));
     addPage(HouseholdCard, new HouseholdCardPage(fdm, household, port, this));
-    addPage(FarmCard, grid(fdm.TKFHCatal));
+    addPage(FarmCard, new FarmCardPage(fdm, farm, port, this));
     addPage(Members, new MembersPage(fdm, port, this));
     addPage(FarmComposition, grid(fdm.section(u"TSostav"_s)));
     addPage(Housing, new HousingPage(fdm, port, this));

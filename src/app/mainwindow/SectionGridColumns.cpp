@@ -31,21 +31,6 @@ QList<Column> SectionGridColumns::of(const QString &dataset, TFDM &fdm)
     const QString actualDate = tr("Дата актуализации");
     const QString count = tr("Количество");
 
-    if (dataset == u"TKFHCatal"_s) {
-        Column deleted{u"IS_DELETED"_s, tr("Карточка удалена")};
-        deleted.checkBox = true;
-        return {
-            {u"FIO"_s, tr("Фамилия, имя, отчество главы крестьянского(фермерского) хозяйства")},
-            {u"NAME"_s, tr("Наименование крестьянского или фермерского хозяйства")},
-            {u"BIN"_s, tr("БИН")},
-            {u"IIN"_s, tr("ИИН")},
-            {u"N_LSKN"_s, tr("№ (кадастровый номер земельного участка)")},
-            {u"ADDRESS_PRIM"_s, tr("Фактический адрес крестьянского или фермерского хозяйства")},
-            {u"ACTUAL_DATE"_s, actualDate},
-            deleted,
-            {u"DATE_DELETED"_s, tr("Дата удаления")},
-        };
-    }
     if (dataset == u"TZEM"_s) {
         const QList<std::pair<const char *, QString>> areas = {
             {"VSEGO", tr("Всего земли")},

@@ -8,17 +8,17 @@
 
 class TFDM;
 
-// What a page shows of a section (or of the farm card) while its own form is
+// What a page shows of a section while its own form is
 // not built yet: a read-only grid of the fields the form will show, under
 // their captions, the kind of a building or machine by its name. Keys and
-// the columns that tie a row to its card (ID, ID_CATAL, ID_KPU_CATAL,
-// KATO_ID) are left out, and so are the columns kept but never shown.
+// the columns that tie a row to its card (ID, ID_CATAL, ID_KPU_CATAL) are
+// left out, and so are the columns kept but never shown.
 class SectionGridColumns
 {
     Q_DECLARE_TR_FUNCTIONS(SectionGridColumns)
 
 public:
-    // `dataset` is the data module's name of the section ("TZEM") or
-    // "TKFHCatal"; the reference lists of the kinds come from `fdm`.
+    // `dataset` is the data module's name of the section ("TTeh"); the
+    // reference lists of the kinds come from `fdm`.
     static QList<DatasetTableModel::Column> of(const QString &dataset, TFDM &fdm);
 };

@@ -92,7 +92,8 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_cardList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_cardList->verticalHeader()->hide();
     m_household = new HouseholdCard(*m_fdm, m_context, m_port, this);
-    m_pages = new BookPages(*m_fdm, *m_household, m_port, this);
+    m_farm = new FarmCard(*m_fdm, this);
+    m_pages = new BookPages(*m_fdm, *m_household, *m_farm, m_port, this);
     m_pages->showBook(Book::Farm); // the farm item is the ticked one until start-up opens the household book
     m_navigation = new BookNavigation(*this);
 
@@ -136,7 +137,6 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
         updateRecordActions();
     });
     connect(m_household, &HouseholdCard::pagesChanged, this, [this] { TabSheetsReset(); });
-    m_farm = new FarmCard(*m_fdm, this);
     m_farm->install();
     connect(m_farm, &FarmCard::cardShown, this, [this](bool, bool deleted) {
         m_header->showCard(m_fdm->TKFHCatal);
