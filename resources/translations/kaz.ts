@@ -1224,6 +1224,553 @@
     </message>
 </context>
 <context>
+    <name>LandPage</name>
+    <message>
+        <source>в том числе:</source>
+        <translation>оның ішінде:</translation>
+    </message>
+    <message>
+        <source>под постройками</source>
+        <translation>құрылыстар астында</translation>
+    </message>
+    <message>
+        <source>под сельскохозяйствен ными угодьями</source>
+        <translation>ауыл шаруашылығы алқаптары астында</translation>
+    </message>
+    <message>
+        <source>пашни</source>
+        <translation>егістік</translation>
+    </message>
+    <message>
+        <source>многолетние насаждения</source>
+        <translation>көпжылдық екпелер</translation>
+    </message>
+    <message>
+        <source>залежь</source>
+        <translation>тыңайған жер</translation>
+    </message>
+    <message>
+        <source>пастбища</source>
+        <translation>жайылымдар</translation>
+    </message>
+    <message>
+        <source>сенокосы</source>
+        <translation>шабындықтар</translation>
+    </message>
+    <message>
+        <source>прочие земли</source>
+        <translation>өзге жерлер</translation>
+    </message>
+    <message>
+        <source>сдано в аренду земли</source>
+        <translation>жалға берілген жер</translation>
+    </message>
+    <message>
+        <source>из них:</source>
+        <translation>олардың ішінде:</translation>
+    </message>
+    <message>
+        <source>зерновые (за исключением риса) и бобовые культуры</source>
+        <translation>дәнді (күріштен басқа) және бұршақ дақылдары</translation>
+    </message>
+    <message>
+        <source>пшеница твердая озимая</source>
+        <translation>күздік қатты бидай</translation>
+    </message>
+    <message>
+        <source>пшеница твердая яровая</source>
+        <translation>жаздық қатты бидай</translation>
+    </message>
+    <message>
+        <source>пшеница мягкая озимая сильная</source>
+        <translation>күздік жұмсақ күшті бидай</translation>
+    </message>
+    <message>
+        <source>пшеница мягкая озимая</source>
+        <translation>күздік жұмсақ бидай</translation>
+    </message>
+    <message>
+        <source>пшеница мягкая яровая</source>
+        <translation>жаздық жұмсақ бидай</translation>
+    </message>
+    <message>
+        <source>пшеница яровая сильная</source>
+        <translation>жаздық күшті бидай</translation>
+    </message>
+    <message>
+        <source>кукуруза (маис)</source>
+        <translation>жүгері (маис)</translation>
+    </message>
+    <message>
+        <source>ячмень озимый</source>
+        <translation>күздік арпа</translation>
+    </message>
+    <message>
+        <source>ячмень яровой</source>
+        <translation>жаздық арпа</translation>
+    </message>
+    <message>
+        <source>рожь озимая</source>
+        <translation>күздік қарабидай</translation>
+    </message>
+    <message>
+        <source>рожь яровая</source>
+        <translation>жаздық қарабидай</translation>
+    </message>
+    <message>
+        <source>овес</source>
+        <translation>сұлы</translation>
+    </message>
+    <message>
+        <source>сорго (джугара)</source>
+        <translation>құмай (ақ жүгері)</translation>
+    </message>
+    <message>
+        <source>просо</source>
+        <translation>тары</translation>
+    </message>
+    <message>
+        <source>гречиха</source>
+        <translation>қарақұмық</translation>
+    </message>
+    <message>
+        <source>тритикале (пшенично-ржаной гибрид) озимый</source>
+        <translation>күздік тритикале (бидай мен қарабидай будандасы)</translation>
+    </message>
+    <message>
+        <source>тритикале (пшенично-ржаной гибрид) яровой</source>
+        <translation>жаздық тритикале (бидай мен қарабидай будандасы)</translation>
+    </message>
+    <message>
+        <source>смесь колосовых</source>
+        <translation>масақты дақылдар қоспасы</translation>
+    </message>
+    <message>
+        <source>овощи бобовые зеленые (свежие)</source>
+        <translation>бұршақ тұқымдас жасыл көкөністер (балғын)</translation>
+    </message>
+    <message>
+        <source>фасоль зеленая (свежая)</source>
+        <translation>жасыл үрмебұршақ (балғын)</translation>
+    </message>
+    <message>
+        <source>горох зеленый (свежий)</source>
+        <translation>жасыл асбұршақ (балғын)</translation>
+    </message>
+    <message>
+        <source>овощи бобовые сушеные</source>
+        <translation>кептірілген бұршақ тұқымдас көкөністер</translation>
+    </message>
+    <message>
+        <source>фасоль сушеная</source>
+        <translation>кептірілген үрмебұршақ</translation>
+    </message>
+    <message>
+        <source>нут (турецкий горох), сушеный</source>
+        <translation>ноқат (түрік бұршағы), кептірілген</translation>
+    </message>
+    <message>
+        <source>чечевица сушенная</source>
+        <translation>кептірілген жасымық</translation>
+    </message>
+    <message>
+        <source>горох сушенная</source>
+        <translation>кептірілген асбұршақ</translation>
+    </message>
+    <message>
+        <source>культуры зерновые прочие, не включенные в другие группировки</source>
+        <translation>басқа топтамаларға енгізілмеген өзге дәнді дақылдар</translation>
+    </message>
+    <message>
+        <source>Масличные культуры</source>
+        <translation>Майлы дақылдар</translation>
+    </message>
+    <message>
+        <source>семена льна-кудряша</source>
+        <translation>майлы зығыр (кудряш) тұқымы</translation>
+    </message>
+    <message>
+        <source>семена горчицы</source>
+        <translation>қыша тұқымы</translation>
+    </message>
+    <message>
+        <source>семена рапса озимого</source>
+        <translation>күздік рапс тұқымы</translation>
+    </message>
+    <message>
+        <source>семена рапса ярового (кольза)</source>
+        <translation>жаздық рапс (кольза) тұқымы</translation>
+    </message>
+    <message>
+        <source>семена сурепки озимой</source>
+        <translation>күздік сурепка тұқымы</translation>
+    </message>
+    <message>
+        <source>семена сурепки яровой</source>
+        <translation>жаздық сурепка тұқымы</translation>
+    </message>
+    <message>
+        <source>семена подсолнечника</source>
+        <translation>күнбағыс тұқымы</translation>
+    </message>
+    <message>
+        <source>семена сафлора</source>
+        <translation>мақсары тұқымы</translation>
+    </message>
+    <message>
+        <source>бобы соевые</source>
+        <translation>соя бұршағы</translation>
+    </message>
+    <message>
+        <source>орехи земляные, нелущеные</source>
+        <translation>жержаңғақ, аршылмаған</translation>
+    </message>
+    <message>
+        <source>семена масличные не включенные в другие группировки</source>
+        <translation>басқа топтамаларға енгізілмеген майлы дақылдар тұқымы</translation>
+    </message>
+    <message>
+        <source>Рис, необрушенный</source>
+        <translation>Күріш, аршылмаған (шалы)</translation>
+    </message>
+    <message>
+        <source>Овощи и бахчевые, корнеплоды и клубнеплоды</source>
+        <translation>Көкөністер мен бақша дақылдары, тамыржемістілер мен түйнекжемістілер</translation>
+    </message>
+    <message>
+        <source>спаржа</source>
+        <translation>қасқыржем (спаржа)</translation>
+    </message>
+    <message>
+        <source>капуста</source>
+        <translation>қырыққабат</translation>
+    </message>
+    <message>
+        <source>капуста кочанная</source>
+        <translation>ақбас қырыққабат</translation>
+    </message>
+    <message>
+        <source>капуста цветная </source>
+        <translation>гүлді қырыққабат </translation>
+    </message>
+    <message>
+        <source>брокколи</source>
+        <translation>брокколи</translation>
+    </message>
+    <message>
+        <source>ревень</source>
+        <translation>рауғаш</translation>
+    </message>
+    <message>
+        <source>щавель</source>
+        <translation>қымыздық</translation>
+    </message>
+    <message>
+        <source>укроп</source>
+        <translation>аскөк</translation>
+    </message>
+    <message>
+        <source>петрушка листовая</source>
+        <translation>жапырақты ақжелкен</translation>
+    </message>
+    <message>
+        <source>салат</source>
+        <translation>салат</translation>
+    </message>
+    <message>
+        <source>овощи листовые или черенковые прочие</source>
+        <translation>өзге жапырақты немесе сабақты көкөністер</translation>
+    </message>
+    <message>
+        <source>бахчевые культуры</source>
+        <translation>бақша дақылдары</translation>
+    </message>
+    <message>
+        <source>арбузы</source>
+        <translation>қарбыз</translation>
+    </message>
+    <message>
+        <source>дыни</source>
+        <translation>қауын</translation>
+    </message>
+    <message>
+        <source>баклажаны</source>
+        <translation>баялды</translation>
+    </message>
+    <message>
+        <source>огурцы открытого грунта</source>
+        <translation>ашық топырақтағы қияр</translation>
+    </message>
+    <message>
+        <source>помидоры открытого грунта</source>
+        <translation>ашық топырақтағы қызанақ</translation>
+    </message>
+    <message>
+        <source>перцы</source>
+        <translation>бұрыш</translation>
+    </message>
+    <message>
+        <source>тыква</source>
+        <translation>асқабақ</translation>
+    </message>
+    <message>
+        <source>кабачки</source>
+        <translation>кәді</translation>
+    </message>
+    <message>
+        <source>патиссоны</source>
+        <translation>патиссон</translation>
+    </message>
+    <message>
+        <source>культуры плодово-овощные, не включенные в другие группировки</source>
+        <translation>басқа топтамаларға енгізілмеген жеміс-көкөніс дақылдары</translation>
+    </message>
+    <message>
+        <source>морковь столовая</source>
+        <translation>асхана сәбізі</translation>
+    </message>
+    <message>
+        <source>чеснок</source>
+        <translation>сарымсақ</translation>
+    </message>
+    <message>
+        <source>лук репчатый</source>
+        <translation>бас пияз</translation>
+    </message>
+    <message>
+        <source>лук-севок</source>
+        <translation>пияз көшеті (севок)</translation>
+    </message>
+    <message>
+        <source>лук-батун</source>
+        <translation>батун пиязы</translation>
+    </message>
+    <message>
+        <source>овощи луковичные прочие</source>
+        <translation>өзге пиязшықты көкөністер</translation>
+    </message>
+    <message>
+        <source>сельдерей корневой</source>
+        <translation>тамырлы балдыркөк</translation>
+    </message>
+    <message>
+        <source>редис</source>
+        <translation>шалғамша (редис)</translation>
+    </message>
+    <message>
+        <source>свекла столовая</source>
+        <translation>асхана қызылшасы</translation>
+    </message>
+    <message>
+        <source> редька</source>
+        <translation> шомыр</translation>
+    </message>
+    <message>
+        <source>хрен</source>
+        <translation>ақтамыр</translation>
+    </message>
+    <message>
+        <source>корнеплоды, клубни или луковицы (без высокого содержания крахмала или инулина) прочие</source>
+        <translation>өзге тамыржемістер, түйнектер немесе пиязшықтар (крахмал немесе инулин мөлшері жоғары емес)</translation>
+    </message>
+    <message>
+        <source>овощи свежие не включенные в другие группировки</source>
+        <translation>басқа топтамаларға енгізілмеген балғын көкөністер</translation>
+    </message>
+    <message>
+        <source>свекла сахарная</source>
+        <translation>қант қызылшасы</translation>
+    </message>
+    <message>
+        <source>грибы</source>
+        <translation>саңырауқұлақтар</translation>
+    </message>
+    <message>
+        <source>картофель</source>
+        <translation>картоп</translation>
+    </message>
+    <message>
+        <source>Табак</source>
+        <translation>Темекі</translation>
+    </message>
+    <message>
+        <source>Хлопок, очищенный или не очищенный от семян</source>
+        <translation>Тұқымнан тазартылған немесе тазартылмаған мақта</translation>
+    </message>
+    <message>
+        <source>Культуры кормовые</source>
+        <translation>Мал азықтық дақылдар</translation>
+    </message>
+    <message>
+        <source>культуры кормовые корнеплодные</source>
+        <translation>мал азықтық тамыржемісті дақылдар</translation>
+    </message>
+    <message>
+        <source>культуры кормовые бахчевые</source>
+        <translation>мал азықтық бақша дақылдары</translation>
+    </message>
+    <message>
+        <source>культуры кормовые зерновые</source>
+        <translation>мал азықтық дәнді дақылдар</translation>
+    </message>
+    <message>
+        <source>суданская трава</source>
+        <translation>судан шөбі</translation>
+    </message>
+    <message>
+        <source>культуры кормовые зернобобовые</source>
+        <translation>мал азықтық дәнді бұршақ дақылдары</translation>
+    </message>
+    <message>
+        <source>культуры кормовые на силос (без кукурузы)</source>
+        <translation>сүрлемге арналған мал азықтық дақылдар (жүгеріден басқа)</translation>
+    </message>
+    <message>
+        <source>кукуруза на корм</source>
+        <translation>мал азығына арналған жүгері</translation>
+    </message>
+    <message>
+        <source>продукция из трав, выращенных на пашне (яровый сев)</source>
+        <translation>егістікте өсірілген шөптерден алынған өнім (жаздық егіс)</translation>
+    </message>
+    <message>
+        <source>продукция из однолетних трав, выращенных на пашне</source>
+        <translation>егістікте өсірілген біржылдық шөптерден алынған өнім</translation>
+    </message>
+    <message>
+        <source>продукция из многолетних трав, выращенных на пашне</source>
+        <translation>егістікте өсірілген көпжылдық шөптерден алынған өнім</translation>
+    </message>
+    <message>
+        <source>семена люцерны</source>
+        <translation>жоңышқа тұқымы</translation>
+    </message>
+    <message>
+        <source>Укосная площадь многолетних трав посева прошлых лет</source>
+        <translation>Өткен жылдары егілген көпжылдық шөптердің шабылатын алаңы</translation>
+    </message>
+    <message>
+        <source>культуры кормовые прочие</source>
+        <translation>өзге мал азықтық дақылдар</translation>
+    </message>
+    <message>
+        <source>Цветы</source>
+        <translation>Гүлдер</translation>
+    </message>
+    <message>
+        <source>виноград</source>
+        <translation>жүзім</translation>
+    </message>
+    <message>
+        <source>яблоки</source>
+        <translation>алма</translation>
+    </message>
+    <message>
+        <source>груши</source>
+        <translation>алмұрт</translation>
+    </message>
+    <message>
+        <source>абрикосы</source>
+        <translation>өрік</translation>
+    </message>
+    <message>
+        <source>вишня</source>
+        <translation>шие</translation>
+    </message>
+    <message>
+        <source>персики</source>
+        <translation>шабдалы</translation>
+    </message>
+    <message>
+        <source>сливы</source>
+        <translation>қара өрік</translation>
+    </message>
+    <message>
+        <source>терн</source>
+        <translation>тікенді қара өрік (терн)</translation>
+    </message>
+    <message>
+        <source>плоды семечковые и косточковые прочие</source>
+        <translation>өзге дәнекті және сүйекті жемістер</translation>
+    </message>
+    <message>
+        <source>боярышник</source>
+        <translation>долана</translation>
+    </message>
+    <message>
+        <source>шиповник</source>
+        <translation>итмұрын</translation>
+    </message>
+    <message>
+        <source>ирга</source>
+        <translation>ирга</translation>
+    </message>
+    <message>
+        <source>Ягоды и плоды</source>
+        <translation>Жидектер мен жемістер</translation>
+    </message>
+    <message>
+        <source>малина</source>
+        <translation>таңқурай</translation>
+    </message>
+    <message>
+        <source>земляника (клубника)</source>
+        <translation>бүлдірген (құлпынай)</translation>
+    </message>
+    <message>
+        <source>смородина</source>
+        <translation>қарақат</translation>
+    </message>
+    <message>
+        <source>крыжовник</source>
+        <translation>тошала</translation>
+    </message>
+    <message>
+        <source>ягоды и плоды, не включенные в другие группировки</source>
+        <translation>басқа топтамаларға енгізілмеген жидектер мен жемістер</translation>
+    </message>
+    <message>
+        <source>орехи</source>
+        <translation>жаңғақтар</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Қосу</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Жою</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Сақтау</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Болдырмау</translation>
+    </message>
+    <message>
+        <source>Всего земли</source>
+        <translation>Барлық жер</translation>
+    </message>
+    <message>
+        <source>из нее вне пределов округа</source>
+        <translation>оның ішінде округ шегінен тыс</translation>
+    </message>
+    <message>
+        <source>Дата актуализации</source>
+        <translation>Өзектендірілген күні</translation>
+    </message>
+    <message>
+        <source>Б. Всего земли, взятой в пользование у других землевладельцев, в кв. м.</source>
+        <translation>Б. Басқа жер иеленушілерден пайдалануға алынған жердің барлығы, шаршы м.</translation>
+    </message>
+    <message>
+        <source>взято в аренду земли</source>
+        <translation>жалға алынған жер</translation>
+    </message>
+</context>
+<context>
     <name>LandPeriodSettings</name>
     <message>
         <source>А. Всего земли, в кв. м.</source>

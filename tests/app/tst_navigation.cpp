@@ -6,6 +6,7 @@
 #include "app/mainwindow/TFSelPeriod.h"
 #include "app/mainwindow/TForm1.h"
 #include "books/SectionRegistry.h"
+#include "books/sections/LandPage.h"
 #include "app/services/LogManager.h"
 #include "db/Connection.h"
 #include "db/TFDM.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -342,11 +344,18 @@ void TestNavigation::periodChangeAppliesSettings()
     QVERIFY(!land.isEmpty());
     QVERIFY(form->navigation().landSettings().july);
     QCOMPARE(form->navigation().landSettings().totalCaption, u"А. Всего земли, в кв. м."_s);
+    // The land page follows.
+    auto *landPage = qobject_cast<LandPage *>(form->pages().page(Page::Land));
+    QVERIFY(landPage);
+    QVERIFY(!landPage->block(LandPage::Block::SownArea)->isHidden());
+    QCOMPARE(landPage->caption(u"VSEGO"_s)->text(), u"А. Всего земли, в кв. м."_s);
 
     m_port->onExec(choose(6));
     form->actions().AChangePeriod->trigger();
     QVERIFY(!trade.isReadOnly());
     QVERIFY(!form->navigation().landSettings().july);
+    QVERIFY(landPage->block(LandPage::Block::SownArea)->isHidden());
+    QCOMPARE(landPage->caption(u"VSEGO"_s)->text(), catalog(u"zem_vsego_kpu"_s));
 
     // Every activation applies the settings again.
     form->context().PeriodHalf = u"2"_s;
@@ -813,10 +822,6 @@ void TestNavigation::placeholderGridsAreReadOnly_data()
     QTest::addColumn<QStringList>("firstCaptions");
 
     const QString actual = u"Дата актуализации"_s;
-    QTest::newRow("land") << false << int(Page::Land) << -1 << u"TZEM"_s
-                          << QStringList{u"Всего земли"_s, u"Всего земли: из нее вне пределов округа"_s,
-                                         u"под постройками"_s, u"под постройками: из нее вне пределов округа"_s,
-                                         u"под сельскохозяйствен ными угодьями"_s};
     QTest::newRow("machinery") << false << int(Page::Machinery) << 0 << u"TTeh"_s
                                << QStringList{u"Вид техники"_s, u"Количество"_s, actual};
     QTest::newRow("equipment") << false << int(Page::Machinery) << 1 << u"TObor"_s

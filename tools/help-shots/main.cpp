@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
         {BookPages::HouseholdCard, "main-window.png"},
         {BookPages::Members, "members.png"},
         {BookPages::Housing, "housing.png"},
+        {BookPages::Land, "land.png"},
     };
     auto shoot = [&](BookPages::Page page, const char *file) {
         form->pages().showPage(page);

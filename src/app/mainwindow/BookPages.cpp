@@ -8,6 +8,7 @@
 #include "books/farm/FarmCardPage.h"
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/HousingPage.h"
+#include "books/sections/LandPage.h"
 #include "books/household/MembersPage.h"
 #include "books/sections/LivestockPage.h"
 #include "db/DatasetTableModel.h"
@@ -32,7 +33,7 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, ::FarmCard &farm, Pr
     addPage(FarmComposition, grid(fdm.section(u"TSostav"_s)));
     addPage(Housing, new HousingPage(fdm, port, this));
     addPage(FarmMoney, grid(fdm.section(u"TMoney"_s)));
-    addPage(Land, grid(fdm.section(u"TZEM"_s)));
+    addPage(Land, new LandPage(fdm, port, this));
     addPage(Livestock, new LivestockPage(fdm, port, this));
     auto *texts = new UiTexts(this, "BookPages");
     auto *machinery = subPages({&fdm.section(u"TTeh"_s), &fdm.section(u"TObor"_s)});

@@ -32,8 +32,9 @@
 #include "books/household/Housing.h"
 #include "books/household/Members.h"
 #include "books/household/TradePremises.h"
-#include "books/sections/Land.h"
 #include "books/sections/InventorySave.h"
+#include "books/sections/Land.h"
+#include "books/sections/LandPage.h"
 #include "books/sections/Livestock.h"
 #include "app/login/TfrmResetPassword.h"
 #include "db/DatasetTableModel.h"
@@ -96,6 +97,8 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_pages = new BookPages(*m_fdm, *m_household, *m_farm, m_port, this);
     m_pages->showBook(Book::Farm); // the farm item is the ticked one until start-up opens the household book
     m_navigation = new BookNavigation(*this);
+    if (auto *land = qobject_cast<LandPage *>(m_pages->page(BookPages::Land)))
+        connect(m_navigation, &BookNavigation::landSettingsChanged, land, &LandPage::apply);
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(m_cardList);
