@@ -6,6 +6,7 @@
 #include "db/DecimalValue.h"
 #include "db/TFDM.h"
 #include "support/HouseholdBookFixture.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSql.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ private slots:
     void areasTakeElevenCharacters();
     void eitherSeparatorSumsExactly();
     void captionClickTogglesAGroup();
+    void captionsFollowTheLanguage();
 
 private:
     Dataset &land() { return m_book->fdm().section(u"TZEM"_s); }
@@ -262,6 +264,34 @@ void TestLandPage::captionClickTogglesAGroup()
                                                     {u"ZERNO"_s, 10.1},        {u"OVOSHI"_s, 15.1}};
     for (const auto &[total, factor] : factors)
         QCOMPARE(m_page->group(total)->factor(), factor);
+}
+
+// The book's captions are composed from the catalog: a change of the
+// language composes them again, keeping the book and the half of the year.
+void TestLandPage::captionsFollowTheLanguage()
+{
+    m_page->apply(LandPeriodSettings::forPeriod(Book::Farm, u"2"_s));
+    auto captions = [this] {
+        return QStringList{m_page->caption(u"VSEGO"_s)->text(), m_page->caption(u"VZYATO"_s)->text(),
+                           m_page->caption(u"POSEV"_s)->text(), m_page->caption(u"MNOGOLETNIE"_s)->text(),
+                           m_page->caption(u"ZERNO"_s)->text()};
+    };
+    const QStringList russian{u"А. Всего земли, в га"_s, u"взято в аренду земли"_s,
+                              u"Б. Посевная площадь всего на 1 июля, га"_s, u"В. Культуры многолетние"_s,
+                              u"зерновые (за исключением риса) и бобовые культуры"_s};
+    QCOMPARE(captions(), russian);
+
+    MarkingTranslator marking(u"["_s, u"]"_s);
+    QCoreApplication::installTranslator(&marking);
+    QCoreApplication::processEvents();
+    QStringList marked;
+    for (const QString &text : russian)
+        marked.append(u'[' + text + u']');
+    QCOMPARE(captions(), marked);
+
+    QCoreApplication::removeTranslator(&marking);
+    QCoreApplication::processEvents();
+    QCOMPARE(captions(), russian);
 }
 
 QTEST_MAIN(TestLandPage)
