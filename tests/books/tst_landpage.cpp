@@ -40,6 +40,7 @@ private slots:
     void eitherSeparatorSumsExactly();
     void captionClickTogglesAGroup();
     void captionsFollowTheLanguage();
+    void berriesOpenInsideThePerennials();
 
 private:
     Dataset &land() { return m_book->fdm().section(u"TZEM"_s); }
@@ -292,6 +293,26 @@ void TestLandPage::captionsFollowTheLanguage()
     QCoreApplication::removeTranslator(&marking);
     QCoreApplication::processEvents();
     QCOMPARE(captions(), russian);
+}
+
+// The berries are a group inside the perennial crops: opening them makes
+// the perennials' group room for them, and closing gives it back.
+void TestLandPage::berriesOpenInsideThePerennials()
+{
+    startRow();
+    ExpandableGroup *perennials = m_page->group(u"MNOGOLETNIE"_s);
+    ExpandableGroup *berries = m_page->group(u"YAGODY_PROCH"_s);
+    QCOMPARE(berries->factor(), 2.75);
+    perennials->setExpanded(true);
+    const int closedBerries = perennials->height();
+    auto bottomOf = [perennials](QLineEdit *edit) { return edit->mapTo(perennials, QPoint(0, edit->height())).y(); };
+    QTest::mouseClick(m_page->caption(u"YAGODY_PROCH"_s), Qt::LeftButton);
+    QVERIFY(berries->isExpanded());
+    QTRY_VERIFY(bottomOf(m_page->edit(u"OREKHI_2"_s)) <= perennials->height());
+    QVERIFY(perennials->height() > closedBerries);
+    QTest::mouseClick(m_page->caption(u"YAGODY_PROCH"_s), Qt::LeftButton);
+    QVERIFY(!berries->isExpanded());
+    QCOMPARE(perennials->height(), closedBerries);
 }
 
 QTEST_MAIN(TestLandPage)

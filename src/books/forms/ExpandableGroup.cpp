@@ -44,6 +44,11 @@ void ExpandableGroup::setExpanded(bool expanded)
         return;
     m_body->setVisible(expanded);
     applyHeight(expanded);
+    // A group inside an open group changes the room its body needs.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto *outer = qobject_cast<ExpandableGroup *>(w); outer && outer->isExpanded())
+            outer->applyHeight(true);
+    }
     emit toggled(expanded);
 }
 

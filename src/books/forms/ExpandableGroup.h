@@ -10,6 +10,9 @@
 // larger font, a longer translation), the block takes that room, so no field
 // is ever cut off. Collapsed, the block is exactly as high as its header.
 //
+// A group may stand in the body of another; opening or closing it resizes the
+// open groups around it.
+//
 // Clicks on the header's captions and free space toggle the block; clicks
 // on the edits the header may hold (a kind's total) go to the edits.
 class ExpandableGroup : public QWidget
