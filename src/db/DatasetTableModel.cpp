@@ -95,6 +95,8 @@ QVariant DatasetTableModel::data(const QModelIndex &index, int role) const
         return {}; // a calculated field whose function failed shows empty
     }
     switch (role) {
+    case ValueRole:
+        return value;
     case Qt::DisplayRole:
     case Qt::EditRole:
         if (column.lookup)
@@ -145,7 +147,7 @@ Qt::ItemFlags DatasetTableModel::flags(const QModelIndex &index) const
     if (m_readOnly || !index.isValid() || !isShown(index.column()) || m_dataset->isReadOnly())
         return f;
     const Column &column = m_columns[index.column()];
-    if (m_dataset->field(column.field).calculated)
+    if (column.readOnly || m_dataset->field(column.field).calculated)
         return f;
     return f | (column.checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
@@ -166,6 +168,8 @@ bool DatasetTableModel::setData(const QModelIndex &index, const QVariant &value,
     if (m_readOnly || !index.isValid() || index.row() >= m_rows || !isShown(index.column()))
         return false;
     const Column &column = m_columns[index.column()];
+    if (column.readOnly)
+        return false;
     QVariant input;
     if (column.checkBox && role == Qt::CheckStateRole)
         input = value.toInt() == Qt::Checked ? 1 : 0;

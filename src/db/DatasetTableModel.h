@@ -27,6 +27,7 @@ public:
         QString field;
         QString title;
         bool checkBox = false; // 1 ticked, 0 or NULL cleared
+        bool readOnly = false; // shown only, in an editable grid too
         // A reference key shows the name of its row in this list (its
         // lookupKey equal to the value); nothing when no row has it.
         // lookupShown empty: the reference name of the active language
@@ -35,6 +36,8 @@ public:
         QString lookupKey = QStringLiteral("ID");
         QString lookupShown;
     };
+    // The stored value of a cell (a lookup's key, not its name), for editors.
+    static constexpr int ValueRole = Qt::UserRole;
     using ErrorHandler = std::function<void(const std::exception &)>;
     // Makes the columns with their titles in the active language.
     using ColumnSource = std::function<QList<Column>()>;
@@ -52,6 +55,10 @@ public:
     // Shows the model in `view` and keeps the view's current row and the
     // dataset's current row the same, whichever of the two moves.
     void attach(QTableView *view);
+
+    const Dataset *dataset() const { return m_dataset; }
+    // The column as the model shows it now; `column` must be in range.
+    const Column &column(int column) const { return m_columns.at(column); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -295,7 +295,7 @@ void TestLanguage::referenceNamesFollowTheLanguage()
     auto *sex = form->pages().page(BookPages::Members)->findChild<QComboBox *>(u"POL_SPP_ID"_s);
     QVERIFY(sex);
     auto *buildings = static_cast<QTabWidget *>(form->pages().page(BookPages::Buildings));
-    auto *crops = qobject_cast<QTableView *>(buildings->widget(0));
+    auto *crops = buildings->widget(0)->findChild<QTableView *>();
     QVERIFY(crops);
     auto firstBuilding = [&] { return crops->model()->index(0, 0).data().toString(); };
     QCOMPARE(comboItems(sex), russianSexes);

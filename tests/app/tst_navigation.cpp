@@ -822,25 +822,6 @@ void TestNavigation::placeholderGridsAreReadOnly_data()
     QTest::addColumn<QStringList>("firstCaptions");
 
     const QString actual = u"Дата актуализации"_s;
-    QTest::newRow("machinery") << false << int(Page::Machinery) << 0 << u"TTeh"_s
-                               << QStringList{u"Вид техники"_s, u"Количество"_s, actual};
-    QTest::newRow("equipment") << false << int(Page::Machinery) << 1 << u"TObor"_s
-                               << QStringList{u"Наименование оборудования"_s, u"Количество"_s, actual};
-    QTest::newRow("crop buildings") << false << int(Page::Buildings) << 0 << u"tPostrRast"_s
-                                    << QStringList{u"Вид постройки"_s, u"Количество"_s, u"Вместимость(Тонн)"_s,
-                                                   actual};
-    QTest::newRow("livestock buildings") << false << int(Page::Buildings) << 1 << u"TPostrZhiv"_s
-                                         << QStringList{u"Вид постройки"_s, u"Количество"_s,
-                                                        u"Число скотомест"_s, actual};
-    QTest::newRow("greenhouses") << false << int(Page::Buildings) << 3 << u"TTepl"_s
-                                 << QStringList{u"Овощей: Кол-во(единиц)"_s, u"Овощей: Вместимость"_s};
-    QTest::newRow("trade") << false << int(Page::Trade) << -1 << u"TVTT"_s
-                           << QStringList{u"Виды торговых точек"_s, u"Количество"_s,
-                                          u"Торговая площадь (кв.м.)"_s};
-    QTest::newRow("purchase") << false << int(Page::Purchase) << -1 << u"TZakup"_s
-                              << QStringList{u"Наим.закупочных объединений"_s, u"Зерно"_s};
-    QTest::newRow("additional") << false << int(Page::Additional) << -1 << u"tDopol"_s
-                                << QStringList{u"Поле1"_s, u"Поле2"_s, actual};
     QTest::newRow("farm composition") << true << int(Page::FarmComposition) << -1 << u"TSostav"_s
                                       << QStringList{u"Занято в с/хпроизводстве членов крестьянского (фермерского)"
                                                      " хозяйства - всего, человек"_s,

@@ -6,10 +6,12 @@
 #include "app/mainwindow/TabCaptions.h"
 #include "app/services/UiTexts.h"
 #include "books/farm/FarmCardPage.h"
+#include "books/forms/SectionGridPage.h"
 #include "books/household/HouseholdCardPage.h"
 #include "books/household/HousingPage.h"
-#include "books/sections/LandPage.h"
 #include "books/household/MembersPage.h"
+#include "books/sections/InventoryForms.h"
+#include "books/sections/LandPage.h"
 #include "books/sections/LivestockPage.h"
 #include "db/DatasetTableModel.h"
 #include "db/TFDM.h"
@@ -36,12 +38,19 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, ::FarmCard &farm, Pr
     addPage(Land, new LandPage(fdm, port, this));
     addPage(Livestock, new LivestockPage(fdm, port, this));
     auto *texts = new UiTexts(this, "BookPages");
-    auto *machinery = subPages({&fdm.section(u"TTeh"_s), &fdm.section(u"TObor"_s)});
+    auto *machinery = new QTabWidget(this);
+    machinery->addTab(sectionGrid(fdm.section(u"TTeh"_s)), QString());
+    machinery->addTab(sectionGrid(fdm.section(u"TObor"_s)), QString());
     texts->tab(machinery, machinery->widget(0), QT_TR_NOOP("Сельскохозяйственная техника по видам"));
     texts->tab(machinery, machinery->widget(1), QT_TR_NOOP("Оборудование для переработки"));
     addPage(Machinery, machinery);
-    m_buildings = subPages({&fdm.section(u"tPostrRast"_s), &fdm.section(u"TPostrZhiv"_s), &fdm.section(u"TPostrOil"_s),
-                            &fdm.section(u"TTepl"_s), &fdm.section(u"TPostrTeh"_s)});
+    m_buildings = new QTabWidget(this);
+    m_buildings->addTab(sectionGrid(fdm.section(u"tPostrRast"_s)), QString());
+    m_buildings->addTab(livestockBuildingsPage(fdm, port, this), QString());
+    m_buildings->addTab(grid(fdm.section(u"TPostrOil"_s)), QString());
+    m_greenhouses = new GreenhousesPage(fdm, port, this);
+    m_buildings->addTab(m_greenhouses, QString());
+    m_buildings->addTab(grid(fdm.section(u"TPostrTeh"_s)), QString());
     const char *const buildings[] = {QT_TR_NOOP("Постр.для хранения с/х продукции"),
                                      QT_TR_NOOP("Постр.для содер. с/х жив-х"), QT_TR_NOOP("Емкости для нефтепрод-в"),
                                      QT_TR_NOOP("Теплицы"), QT_TR_NOOP("Пом-я для с/х техники")};
@@ -50,9 +59,9 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, ::FarmCard &farm, Pr
     m_oilTanks = m_buildings->widget(2);
     m_machinerySheds = m_buildings->widget(4);
     addPage(Buildings, m_buildings);
-    addPage(Trade, grid(fdm.section(u"TVTT"_s)));
-    addPage(Purchase, grid(fdm.section(u"TZakup"_s)));
-    addPage(Additional, grid(fdm.section(u"tDopol"_s)));
+    addPage(Trade, sectionGrid(fdm.section(u"TVTT"_s)));
+    addPage(Purchase, sectionGrid(fdm.section(u"TZakup"_s)));
+    addPage(Additional, additionalInformationPage(fdm, port, this));
     tabBar()->setElideMode(Qt::ElideNone); // captions are broken into lines, never cut
     texts->bind([this] { setCaptions(); });
 }
@@ -70,12 +79,10 @@ QWidget *BookPages::grid(Dataset &dataset)
     return view;
 }
 
-QTabWidget *BookPages::subPages(const QList<Dataset *> &pages)
+SectionGridPage *BookPages::sectionGrid(Dataset &dataset)
 {
-    auto *tabs = new QTabWidget(this);
-    for (Dataset *dataset : pages)
-        tabs->addTab(grid(*dataset), QString());
-    return tabs;
+    return new SectionGridPage(
+        dataset, [this, name = dataset.name()] { return SectionGridColumns::of(name, m_fdm); }, m_port, this);
 }
 
 void BookPages::addPage(Page page, QWidget *widget)
@@ -203,6 +210,7 @@ void BookPages::showBook(Book book)
         ++position;
     }
     showPage(target);
+    m_greenhouses->showBook(book);
     // Oil tanks and machinery sheds are never shown as sub-pages.
     m_buildings->setTabVisible(m_buildings->indexOf(m_oilTanks), false);
     m_buildings->setTabVisible(m_buildings->indexOf(m_machinerySheds), false);

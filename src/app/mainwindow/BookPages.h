@@ -9,6 +9,7 @@ class Dataset;
 class FarmCard;
 class HouseholdCard;
 class PromptPort;
+class SectionGridPage;
 class TFDM;
 
 // The row of pages under the header strip: the card and its sections. Which
@@ -18,6 +19,8 @@ class TFDM;
 // The row holds tabs for the shown pages only (a hidden tab upsets the tab
 // bar's scrolling), with their long captions broken into lines so that every
 // tab stays in view. A form scrolls when the window is too small for it.
+class GreenhousesPage;
+
 class BookPages : public QTabWidget
 {
     Q_OBJECT
@@ -66,7 +69,8 @@ private:
     // A section (or the farm card) whose form is not built yet: read-only,
     // its shown fields under their captions.
     QWidget *grid(Dataset &dataset);
-    QTabWidget *subPages(const QList<Dataset *> &pages);
+    // A section edited in a grid of its rows.
+    SectionGridPage *sectionGrid(Dataset &dataset);
     void addPage(Page page, QWidget *widget);
     void setCaptions();
     void fitCaptions();
@@ -80,6 +84,7 @@ private:
     Book m_book = Book::Farm;
     bool m_purchaseNamedByFarmBook = false; // the farm book has named the purchase-centre page
     QTabWidget *m_buildings = nullptr;
+    GreenhousesPage *m_greenhouses = nullptr;
     QWidget *m_oilTanks = nullptr;
     QWidget *m_machinerySheds = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/services/AppException.h"
 #include "app/services/InputFilters.h"
 #include "app/services/UiTexts.h"
+#include "books/forms/RowActions.h"
 #include "db/DatasetTableModel.h"
 #include "db/DateEdit.h"
 #include "db/FieldBinding.h"
@@ -16,7 +17,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 
@@ -116,41 +116,6 @@ QTableView *narrowList(Dataset &dataset, const DatasetTableModel::ColumnSource &
     return view;
 }
 
-// Add, delete, save and cancel of the section's rows, each enabled when it applies.
-QWidget *rowActions(Dataset &dataset, PromptPort &port, UiTexts &texts, QWidget *parent)
-{
-    auto *bar = new QWidget(parent);
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto button = [&](const QString &name, const char *caption, std::function<void()> action) {
-        auto *b = new QPushButton(bar);
-        texts.text(b, caption);
-        b->setObjectName(name);
-        QObject::connect(b, &QPushButton::clicked, bar, [&port, action] { guarded(port, action); });
-        layout->addWidget(b);
-        return b;
-    };
-    QPushButton *add = button(u"add"_s, QT_TRANSLATE_NOOP("MembersPage", "Добавить"), [&dataset] { dataset.append(); });
-    QPushButton *remove = button(u"remove"_s, QT_TRANSLATE_NOOP("MembersPage", "Удалить"), [&dataset] { dataset.remove(); });
-    QPushButton *save = button(u"save"_s, QT_TRANSLATE_NOOP("MembersPage", "Сохранить"), [&dataset] { dataset.post(); });
-    QPushButton *cancel = button(u"cancel"_s, QT_TRANSLATE_NOOP("MembersPage", "Отменить"), [&dataset] { dataset.cancel(); });
-    layout->addStretch();
-
-    auto update = [&dataset, add, remove, save, cancel] {
-        const bool active = dataset.isActive();
-        const bool editing = active && dataset.isEditing();
-        add->setEnabled(active && !editing);
-        remove->setEnabled(active && !editing && !dataset.isEmpty());
-        save->setEnabled(editing);
-        cancel->setEnabled(editing);
-    };
-    QObject::connect(&dataset, &Dataset::stateChanged, bar, update);
-    QObject::connect(&dataset, &Dataset::reset, bar, update);
-    QObject::connect(&dataset, &Dataset::rowRemoved, bar, update);
-    update();
-    return bar;
-}
-
 QScrollArea *scrolled(QWidget *content, QWidget *parent)
 {
     auto *area = new QScrollArea(parent);
@@ -216,7 +181,7 @@ QWidget *MembersPage::buildMembers(TFDM &fdm, PromptPort &port)
     form->addRow(caption(QT_TR_NOOP("Дата актуализации")), f.shown(u"DATE_ACTUAL"_s));
 
     auto *formLayout = new QVBoxLayout(formWidget);
-    formLayout->addWidget(rowActions(members, port, *m_texts, formWidget));
+    formLayout->addWidget(new RowActions(members, port, formWidget));
     formLayout->addLayout(form);
     formLayout->addStretch();
 
