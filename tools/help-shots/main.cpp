@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
         {BookPages::Members, "members.png"},
         {BookPages::Housing, "housing.png"},
         {BookPages::Land, "land.png"},
+        {BookPages::Buildings, "buildings.png"},
     };
     auto shoot = [&](BookPages::Page page, const char *file) {
         form->pages().showPage(page);

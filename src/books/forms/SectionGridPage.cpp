@@ -29,7 +29,11 @@ SectionGridPage::SectionGridPage(Dataset &dataset, DatasetTableModel::ColumnSour
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    // The kind (or name) takes the room; the figures as much as they and their titles need.
+    QHeaderView *header = m_grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (model->columnCount() > 0)
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_actions);
