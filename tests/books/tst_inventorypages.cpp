@@ -87,7 +87,7 @@ void typeIntoCell(QTableView *view, int row, int column, const QString &text)
     auto *edit = qobject_cast<QLineEdit *>(openEditor(view, row, column));
     QVERIFY(edit);
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    typeInto(edit, text);
     commit(view, edit);
 }
 
@@ -116,6 +116,7 @@ private slots:
     void gridRowSaved();
     void gridCountTakesNineDigits();
     void kindNamesFollowTheLanguage();
+    void expiredKindShowsNoName();
     void greenhouseRefusalKeepsTheInput();
     void greenhouseCountsTakeDigitsOnly();
     void mushroomsInTheFarmBookOnly();
@@ -173,20 +174,29 @@ void TestInventoryPages::gridRowSaved_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("subPage");
     QTest::addColumn<QString>("dataset");
-    QTest::addColumn<QString>("reference");
-    QTest::addColumn<QStringList>("typed"); // the cells after the kind, in column order
-    QTest::addColumn<QString>("stored");    // select of the row's values by :ID, the kind first
+    QTest::addColumn<QString>("reference"); // the kinds' list; none: every cell typed
+    QTest::addColumn<QStringList>("typed");  // the cells after the kind, in column order
+    QTest::addColumn<QStringList>("stored"); // as stored, in that order
+    QTest::addColumn<QString>("select");     // the row's values by its ID, the kind first, the card last
 
     QTest::newRow("machinery") << int(Page::Machinery) << 0 << u"TTeh"_s << u"SPR_TEHNIKA"_s << QStringList{u"3"_s}
+                               << QStringList{u"3"_s}
                                << u"select SPR_TEHNIKA_ID, TCOUNT, ID_CATAL from TEHNIKA where ID = %1"_s;
     QTest::newRow("equipment") << int(Page::Machinery) << 1 << u"TObor"_s << u"SPR_OBOR"_s << QStringList{u"12"_s}
+                               << QStringList{u"12"_s}
                                << u"select SPR_OBOR_ID, OCOUNT, ID_CATAL from OBOR where ID = %1"_s;
     QTest::newRow("crop buildings")
-        << int(Page::Buildings) << 0 << u"tPostrRast"_s << u"SPR_POSTR_RAST"_s << QStringList{u"2"_s, u"150.5"_s}
+        << int(Page::Buildings) << 0 << u"tPostrRast"_s << u"SPR_POSTR_RAST"_s << QStringList{u"2"_s, u"150,5"_s}
+        << QStringList{u"2"_s, u"150.50"_s}
         << u"select SPR_POSTR_RAST_ID, PCOUNT, VMEST, ID_CATAL from POSTR_RAST where ID = %1"_s;
     QTest::newRow("trade premises") << int(Page::Trade) << -1 << u"TVTT"_s << u"KPU_SPR_SVTT"_s
-                                    << QStringList{u"1"_s, u"40"_s}
+                                    << QStringList{u"1"_s, u"40"_s} << QStringList{u"1"_s, u"40.00"_s}
                                     << u"select SVTT_ID, KOL, TORG_SQ, ID_KPU_CATAL from KPU_VTT where ID = %1"_s;
+    QTest::newRow("purchase centres")
+        << int(Page::Purchase) << -1 << u"TZakup"_s << QString()
+        << QStringList{u"ТОО «Астык»"_s, u"12.5"_s, u""_s, u"3"_s}
+        << QStringList{u"ТОО «Астык»"_s, u"12.50"_s, u""_s, u"3.00"_s}
+        << u"select NAME, ZERNO, MASLYA, OVOSHI, ID_KPU_CATAL from KPU_ZAKUP where ID = %1"_s;
 }
 
 // The kind chosen in the cell's list and the figures typed into the cells
@@ -198,43 +208,44 @@ void TestInventoryPages::gridRowSaved()
     QFETCH(QString, dataset);
     QFETCH(QString, reference);
     QFETCH(QStringList, typed);
-    QFETCH(QString, stored);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, select);
 
     TForm1 &form = start();
     SectionGridPage *grid = gridPage(form.pages(), Page(page), subPage);
     QVERIFY(grid);
     Dataset &rows = form.fdm().section(dataset);
-    Dataset &kinds = form.fdm().reference(reference);
-    QVERIFY(kinds.recordCount() > 1);
+    const bool withKind = !reference.isEmpty();
 
     QTest::mouseClick(grid->actions()->add(), Qt::LeftButton);
     QVERIFY(rows.isEditing());
     const int row = rows.recNo();
-    chooseInCell(grid->grid(), row, 0, 1);
-    for (int i = 0; i < typed.size(); ++i)
-        typeIntoCell(grid->grid(), row, i + 1, typed[i]);
+    if (withKind)
+        chooseInCell(grid->grid(), row, 0, 1);
+    for (int i = 0; i < typed.size(); ++i) {
+        if (!typed[i].isEmpty())
+            typeIntoCell(grid->grid(), row, i + (withKind ? 1 : 0), typed[i]);
+    }
     QVERIFY(grid->actions()->save()->isEnabled());
     QTest::mouseClick(grid->actions()->save(), Qt::LeftButton);
     QCOMPARE(m_port->texts(), QStringList());
     QVERIFY(!rows.isEditing());
 
-    TFDM::compsql(form.fdm().WorkQuery, stored.arg(rows.value(u"ID"_s).toInt()));
+    TFDM::compsql(form.fdm().WorkQuery, select.arg(rows.value(u"ID"_s).toInt()));
     Dataset &q = form.fdm().WorkQuery;
     QCOMPARE(q.recordCount(), 1);
     const QList<FieldInfo> fields = q.fields();
-    QCOMPARE(q.valueAt(0, fields[0].name), kinds.valueAt(1, u"ID"_s));
     QStringList values;
-    for (int i = 1; i <= typed.size(); ++i)
+    for (int i = withKind ? 1 : 0; i < fields.size() - 1; ++i)
         values << Dataset::displayText(q.valueAt(0, fields[i].name));
-    QStringList expected = typed;
-    if (dataset == u"tPostrRast"_s)
-        expected[1] = u"150.50"_s;
-    if (dataset == u"TVTT"_s)
-        expected[1] = u"40.00"_s;
-    QCOMPARE(values, expected);
+    QCOMPARE(values, stored);
     QCOMPARE(q.valueAt(0, fields.last().name).toInt(), m_card);
-    // The grid shows the kind by its name.
-    QCOMPARE(grid->grid()->model()->index(row, 0).data().toString(), kinds.valueAt(1, u"NAME_RUS"_s).toString());
+    if (withKind) { // stored by its key, shown by its name
+        Dataset &kinds = form.fdm().reference(reference);
+        QCOMPARE(q.valueAt(0, fields[0].name), kinds.valueAt(1, u"ID"_s));
+        QCOMPARE(grid->grid()->model()->index(row, 0).data().toString(),
+                 kinds.valueAt(1, u"NAME_RUS"_s).toString());
+    }
 }
 
 // A count cell takes digits only, nine at most: the tenth digit and letters
@@ -304,6 +315,32 @@ void TestInventoryPages::kindNamesFollowTheLanguage()
 GreenhousesPage *greenhouses(BookPages &pages)
 {
     return qobject_cast<GreenhousesPage *>(pages.buildingsTabs()->widget(3));
+}
+
+// A machine whose kind has expired keeps its key but shows no name; its
+// count is shown.
+void TestInventoryPages::expiredKindShowsNoName()
+{
+    int expired = 0;
+    TForm1 &form = start(0, [this, &expired](int card) {
+        expired = TestSql::scalar(m_tdb->db(), u"select max(ID) from SPR_TEHNIKA"_s).toInt();
+        TestSql::run(m_tdb->db(), u"delete from TEHNIKA where ID_CATAL = ?"_s, {card});
+        TestSql::run(m_tdb->db(), u"update SPR_TEHNIKA set DATE_END = '01.01.2001' where ID = ?"_s, {expired});
+        TestSql::run(m_tdb->db(), u"insert into TEHNIKA (ID_CATAL, SPR_TEHNIKA_ID, TCOUNT) values (?, ?, 4)"_s,
+                     {card, expired});
+    });
+    SectionGridPage *grid = gridPage(form.pages(), Page::Machinery, 0);
+    QAbstractItemModel *model = grid->grid()->model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->index(0, 0).data(DatasetTableModel::ValueRole).toInt(), expired);
+    QCOMPARE(model->index(0, 0).data().toString(), QString());
+    QCOMPARE(model->index(0, 1).data().toString(), u"4"_s);
+    auto *combo = qobject_cast<QComboBox *>(openEditor(grid->grid(), 0, 0));
+    QVERIFY(combo);
+    QCOMPARE(combo->findData(expired), -1);
+    QCOMPARE(combo->currentIndex(), -1);
+    emit grid->grid()->itemDelegate()->closeEditor(combo);
+    QVERIFY(!form.fdm().section(u"TTeh"_s).isEditing());
 }
 
 // A refused save shows the rule's message and leaves the row in editing with
