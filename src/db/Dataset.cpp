@@ -361,7 +361,10 @@ QVariant Dataset::param(const QString &name) const
 
 void Dataset::setStatements(const std::optional<StatementSet> &statements)
 {
+    const bool wasReadOnly = isReadOnly();
     d->statements = statements;
+    if (isReadOnly() != wasReadOnly)
+        emit readOnlyChanged(isReadOnly());
 }
 
 bool Dataset::isReadOnly() const

@@ -223,6 +223,7 @@ signals:
     void rowRemoved(int row);
     void stateChanged(DatasetState state);
     void valueChanged(const QString &field);
+    void readOnlyChanged(bool readOnly); // statements given or taken away
 
 private:
     struct Private;

@@ -124,6 +124,7 @@ private slots:
     void additionalInformationMovesBetweenRows();
     void leavingUnsavedMachineryAsks();
     void tradePremisesReadOnlyInJuly();
+    void tradeBarFollowsThePeriodHalf();
 
 private:
     // The main window in `period` on the test's household, its sections
@@ -525,6 +526,21 @@ void TestInventoryPages::tradePremisesReadOnlyInJuly()
     QVERIFY(!model->setData(count, u"7"_s));
     QCOMPARE(m_port->texts(), QStringList{catalog(u"a21"_s)});
     QVERIFY(!rows.isEditing());
+}
+
+// A change of period to a July one (and back) settles the bar at once,
+// though the rows were read before the section became read-only.
+void TestInventoryPages::tradeBarFollowsThePeriodHalf()
+{
+    TForm1 &form = start(0);
+    QPushButton *add = gridPage(form.pages(), Page::Trade)->actions()->add();
+    QVERIFY(add->isEnabled());
+    form.context().PeriodHalf = u"2"_s;
+    form.disableFLK();
+    QVERIFY(!add->isEnabled());
+    form.context().PeriodHalf = u"1"_s;
+    form.disableFLK();
+    QVERIFY(add->isEnabled());
 }
 
 QTEST_MAIN(TestInventoryPages)
