@@ -3112,10 +3112,6 @@
         <translation>Сыйымдылығы (тонна)</translation>
     </message>
     <message>
-        <source>Число скотомест</source>
-        <translation>Мал орындарының саны</translation>
-    </message>
-    <message>
         <source>Вид</source>
         <translation>Түрі</translation>
     </message>
@@ -3134,30 +3130,6 @@
     <message>
         <source>площадь, кв.м.</source>
         <translation>алаңы, ш. м.</translation>
-    </message>
-    <message>
-        <source>Кол-во(единиц)</source>
-        <translation>Саны (бірлік)</translation>
-    </message>
-    <message>
-        <source>Вместимость</source>
-        <translation>Сыйымдылығы</translation>
-    </message>
-    <message>
-        <source>Овощей</source>
-        <translation>Көкөніс</translation>
-    </message>
-    <message>
-        <source>Цветов</source>
-        <translation>Гүл</translation>
-    </message>
-    <message>
-        <source>Грибов</source>
-        <translation>Саңырауқұлақ</translation>
-    </message>
-    <message>
-        <source>Прочего</source>
-        <translation>Өзгесі</translation>
     </message>
     <message>
         <source>Виды торговых точек</source>
@@ -3206,14 +3178,6 @@
     <message>
         <source>Прочее</source>
         <translation>Өзгелері</translation>
-    </message>
-    <message>
-        <source>Поле1</source>
-        <translation>Өріс1</translation>
-    </message>
-    <message>
-        <source>Поле2</source>
-        <translation>Өріс2</translation>
     </message>
     <message>
         <source>Занято в с/хпроизводстве членов крестьянского (фермерского) хозяйства - всего, человек</source>

@@ -190,12 +190,6 @@ QList<Column> SectionGridColumns::of(const QString &dataset, TFDM &fdm)
                 {u"VMEST"_s, tr("Вместимость(Тонн)")},
                 {u"ACTUAL_DATE"_s, actualDate}};
     }
-    if (dataset == u"TPostrZhiv"_s) {
-        return {lookup(u"SPR_POSTR_ZHIV_ID"_s, tr("Вид постройки"), fdm.reference(u"SPR_POSTR_ZHIV"_s)),
-                {u"PCOUNT"_s, count},
-                {u"CHISLO_SKM"_s, tr("Число скотомест")},
-                {u"ACTUAL_DATE"_s, actualDate}};
-    }
     if (dataset == u"TPostrOil"_s) {
         return {lookup(u"SPR_POSTR_OIL_ID"_s, tr("Вид"), fdm.reference(u"KFH_SPR_POSTR_OIL"_s)),
                 {u"PCOUNT"_s, tr("Единиц")},
@@ -207,20 +201,6 @@ QList<Column> SectionGridColumns::of(const QString &dataset, TFDM &fdm)
                 {u"PCOUNT"_s, tr("Единиц")},
                 {u"PLO"_s, tr("площадь, кв.м.")},
                 {u"ACTUAL_DATE"_s, actualDate}};
-    }
-    if (dataset == u"TTepl"_s) {
-        const QString units = tr("Кол-во(единиц)");
-        const QString capacity = tr("Вместимость");
-        QList<Column> columns;
-        for (const auto &[purpose, field] : QList<std::pair<QString, QString>>{{tr("Овощей"), u"OVOSHEY"_s},
-                                                                             {tr("Цветов"), u"CVETOV"_s},
-                                                                             {tr("Грибов"), u"GRIBOV"_s},
-                                                                             {tr("Прочего"), u"PROCHEE"_s}}) {
-            columns.append({field, purpose + u": "_s + units});
-            columns.append({field + u"_V"_s, purpose + u": "_s + capacity});
-        }
-        columns.append({u"ACTUAL_DATE"_s, actualDate});
-        return columns;
     }
     if (dataset == u"TVTT"_s) {
         return {lookup(u"SVTT_ID"_s, tr("Виды торговых точек"), fdm.reference(u"KPU_SPR_SVTT"_s)),
@@ -239,9 +219,6 @@ QList<Column> SectionGridColumns::of(const QString &dataset, TFDM &fdm)
                 {u"SHERST"_s, tr("Шерсть")},
                 {u"PROCHEE"_s, tr("Прочее")},
                 {u"ACTUAL_DATE"_s, actualDate}};
-    }
-    if (dataset == u"tDopol"_s) {
-        return {{u"FIELD1"_s, tr("Поле1")}, {u"FIELD2"_s, tr("Поле2")}, {u"DATE_ACTUAL"_s, actualDate}};
     }
     if (dataset == u"TSostav"_s) {
         return {

@@ -8,10 +8,10 @@
 
 class TFDM;
 
-// What a page shows of a section while its own form is
-// not built yet: a read-only grid of the fields the form will show, under
-// their captions, the kind of a building or machine by its name. Keys and
-// the columns that tie a row to its card (ID, ID_CATAL, ID_KPU_CATAL) are
+// The columns a section's grid shows, under their captions, the kind of a
+// building or machine by its name: the editable grids of the list sections
+// and the read-only grid of a section whose own form is not built yet. Keys
+// and the columns that tie a row to its card (ID, ID_CATAL, ID_KPU_CATAL) are
 // left out, and so are the columns kept but never shown.
 class SectionGridColumns
 {
