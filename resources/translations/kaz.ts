@@ -1142,6 +1142,61 @@
     </message>
 </context>
 <context>
+    <name>InventoryForms</name>
+    <message>
+        <source>Вид постройки</source>
+        <translation>Құрылыс түрі</translation>
+    </message>
+    <message>
+        <source>Количество</source>
+        <translation>Саны</translation>
+    </message>
+    <message>
+        <source>Число скотомест</source>
+        <translation>Мал орындарының саны</translation>
+    </message>
+    <message>
+        <source>Дата актуализации</source>
+        <translation>Өзектендірілген күні</translation>
+    </message>
+    <message>
+        <source>Поле1</source>
+        <translation>Өріс1</translation>
+    </message>
+    <message>
+        <source>Поле2</source>
+        <translation>Өріс2</translation>
+    </message>
+    <message>
+        <source>Теплицы для выращивания (кв.м.)</source>
+        <translation>Өсіруге арналған жылыжайлар (ш.м.)</translation>
+    </message>
+    <message>
+        <source>Кол-во(единиц)</source>
+        <translation>Саны (бірлік)</translation>
+    </message>
+    <message>
+        <source>Вместимость</source>
+        <translation>Сыйымдылығы</translation>
+    </message>
+    <message>
+        <source>Овощей</source>
+        <translation>Көкөніс</translation>
+    </message>
+    <message>
+        <source>Цветов</source>
+        <translation>Гүл</translation>
+    </message>
+    <message>
+        <source>Грибов</source>
+        <translation>Саңырауқұлақ</translation>
+    </message>
+    <message>
+        <source>Прочего</source>
+        <translation>Өзгесі</translation>
+    </message>
+</context>
+<context>
     <name>InventorySave</name>
     <message>
         <source>Не допускается ввод цифры 0 в количество построек.</source>
@@ -2333,22 +2388,6 @@
 <context>
     <name>MembersPage</name>
     <message>
-        <source>Добавить</source>
-        <translation>Қосу</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Жою</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Сақтау</translation>
-    </message>
-    <message>
-        <source>Отменить</source>
-        <translation>Болдырмау</translation>
-    </message>
-    <message>
         <source>Постоянно проживающие</source>
         <translation>Тұрақты тұратындар</translation>
     </message>
@@ -2532,6 +2571,25 @@
     <message>
         <source>Июль</source>
         <translation>Шілде</translation>
+    </message>
+</context>
+<context>
+    <name>RowActions</name>
+    <message>
+        <source>Добавить</source>
+        <translation>Қосу</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Жою</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Сақтау</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Болдырмау</translation>
     </message>
 </context>
 <context>
