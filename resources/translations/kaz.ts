@@ -1789,22 +1789,6 @@
         <translation>жаңғақтар</translation>
     </message>
     <message>
-        <source>Добавить</source>
-        <translation>Қосу</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Жою</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Сақтау</translation>
-    </message>
-    <message>
-        <source>Отменить</source>
-        <translation>Болдырмау</translation>
-    </message>
-    <message>
         <source>Всего земли</source>
         <translation>Барлық жер</translation>
     </message>
@@ -2575,25 +2559,6 @@
 </context>
 <context>
     <name>RowActions</name>
-    <message>
-        <source>Добавить</source>
-        <translation>Қосу</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Жою</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Сақтау</translation>
-    </message>
-    <message>
-        <source>Отменить</source>
-        <translation>Болдырмау</translation>
-    </message>
-</context>
-<context>
-    <name>SectionActionBar</name>
     <message>
         <source>Добавить</source>
         <translation>Қосу</translation>

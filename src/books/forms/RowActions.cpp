@@ -32,6 +32,7 @@ RowActions::RowActions(Dataset &dataset, PromptPort &port, QWidget *parent)
 
     connect(&dataset, &Dataset::stateChanged, this, &RowActions::update);
     connect(&dataset, &Dataset::reset, this, &RowActions::update);
+    connect(&dataset, &Dataset::currentRowChanged, this, &RowActions::update);
     connect(&dataset, &Dataset::rowRemoved, this, &RowActions::update);
     connect(&dataset, &Dataset::readOnlyChanged, this, &RowActions::update); // the period's half changed
     update();

@@ -3,7 +3,7 @@
 #include "app/services/AppException.h"
 #include "app/services/InputFilters.h"
 #include "app/services/UiTexts.h"
-#include "books/forms/SectionActionBar.h"
+#include "books/forms/RowActions.h"
 #include "books/household/Housing.h"
 #include "db/DateEdit.h"
 #include "db/FieldBinding.h"
@@ -166,7 +166,7 @@ HousingPage::HousingPage(TFDM &fdm, PromptPort &port, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     // The housing row's own actions; the card's are those of the main window.
-    layout->addWidget(new SectionActionBar(m_housing, port, this));
+    layout->addWidget(new RowActions(m_housing, port, this));
     layout->addWidget(scroll, 1);
 
     connect(m_situation, &QButtonGroup::idClicked, this, &HousingPage::situationClicked);

@@ -4,6 +4,7 @@
 #include "app/services/InputFilters.h"
 #include "app/services/UiTexts.h"
 #include "books/forms/ExpandableGroup.h"
+#include "books/forms/RowActions.h"
 #include "books/sections/LandTotals.h"
 #include "db/Dataset.h"
 #include "db/FieldBinding.h"
@@ -11,15 +12,12 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -223,38 +221,9 @@ LandPage::LandPage(TFDM &fdm, PromptPort &port, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
 
-    // The land row's own actions; the card's are those of the main window.
-    auto *bar = new QHBoxLayout;
-    auto button = [&](const QString &name, const char *caption, std::function<void()> action) {
-        auto *b = new QPushButton(this);
-        texts->text(b, caption);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, [&port, action] { guarded(port, action); });
-        bar->addWidget(b);
-        return b;
-    };
-    Dataset &land = m_land;
-    QPushButton *add = button(u"add"_s, QT_TR_NOOP("Добавить"), [&land] { land.append(); });
-    QPushButton *remove = button(u"remove"_s, QT_TR_NOOP("Удалить"), [&land] { land.remove(); });
-    QPushButton *save = button(u"save"_s, QT_TR_NOOP("Сохранить"), [&land] { land.post(); });
-    QPushButton *cancel = button(u"cancel"_s, QT_TR_NOOP("Отменить"), [&land] { land.cancel(); });
-    bar->addStretch();
-    auto updateActions = [&land, add, remove, save, cancel] {
-        const bool active = land.isActive();
-        const bool editing = active && land.isEditing();
-        add->setEnabled(active && !editing);
-        remove->setEnabled(active && !editing && !land.isEmpty());
-        save->setEnabled(editing);
-        cancel->setEnabled(editing);
-    };
-    connect(&m_land, &Dataset::reset, this, updateActions);
-    connect(&m_land, &Dataset::currentRowChanged, this, updateActions);
-    connect(&m_land, &Dataset::stateChanged, this, updateActions);
-    connect(&m_land, &Dataset::rowRemoved, this, updateActions);
-    updateActions();
-
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(bar);
+    // The land row's own actions; the card's are those of the main window.
+    layout->addWidget(new RowActions(m_land, port, this));
     layout->addWidget(m_scroll, 1);
 
     apply(LandPeriodSettings::forPeriod(Book::Household, u"1"_s));

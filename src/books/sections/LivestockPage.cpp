@@ -4,7 +4,7 @@
 #include "app/services/InputFilters.h"
 #include "app/services/UiTexts.h"
 #include "books/forms/ExpandableGroup.h"
-#include "books/forms/SectionActionBar.h"
+#include "books/forms/RowActions.h"
 #include "db/FieldBinding.h"
 #include "db/TFDM.h"
 
@@ -228,6 +228,6 @@ LivestockPage::LivestockPage(TFDM &fdm, PromptPort &port, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new SectionActionBar(livestock, port, this));
+    layout->addWidget(new RowActions(livestock, port, this));
     layout->addWidget(scroll, 1);
 }
