@@ -67,15 +67,6 @@ void putInEditing(Dataset &dataset)
         dataset.edit();
 }
 
-// The grid a page (or one of its sub-pages) shows while its form is not built.
-QTableView *gridOf(BookPages &pages, Page page, int subPage)
-{
-    QWidget *widget = pages.page(page);
-    if (subPage >= 0)
-        widget = static_cast<QTabWidget *>(widget)->widget(subPage);
-    return qobject_cast<QTableView *>(widget);
-}
-
 QVariant firstValue(TFDM &fdm, const QString &sql)
 {
     TFDM::compsql(fdm.WorkQuery, sql);
@@ -116,8 +107,6 @@ private slots:
     void everyShownPageIsReachable();
     void enterKey_data();
     void enterKey();
-    void placeholderGridsAreReadOnly_data();
-    void placeholderGridsAreReadOnly();
     void farmCardIsSavedInItsSettlement();
 
 private:
@@ -811,82 +800,6 @@ void TestNavigation::enterKey()
         QCOMPARE(QApplication::focusWidget(), start);
     else
         QVERIFY(QApplication::focusWidget() != start && QApplication::focusWidget()->window() == form.get());
-}
-
-void TestNavigation::placeholderGridsAreReadOnly_data()
-{
-    QTest::addColumn<bool>("farmBook");
-    QTest::addColumn<int>("page");
-    QTest::addColumn<int>("subPage");
-    QTest::addColumn<QString>("dataset");
-    QTest::addColumn<QStringList>("firstCaptions");
-
-    const QString actual = u"Дата актуализации"_s;
-    QTest::newRow("farm composition") << true << int(Page::FarmComposition) << -1 << u"TSostav"_s
-                                      << QStringList{u"Занято в с/хпроизводстве членов крестьянского (фермерского)"
-                                                     " хозяйства - всего, человек"_s,
-                                                     u"     из них женщины"_s};
-    QTest::newRow("farm money") << true << int(Page::FarmMoney) << -1 << u"TMoney"_s
-                                << QStringList{u"Кадастровая (оценочная) стоимость земельного участка"_s};
-    QTest::newRow("machinery sheds") << true << int(Page::Buildings) << 4 << u"TPostrTeh"_s
-                                     << QStringList{u"Вид помещения"_s, u"Единиц"_s, u"площадь, кв.м."_s, actual};
-}
-
-void TestNavigation::placeholderGridsAreReadOnly()
-{
-    QFETCH(bool, farmBook);
-    QFETCH(int, page);
-    QFETCH(int, subPage);
-    QFETCH(QString, dataset);
-    QFETCH(QStringList, firstCaptions);
-
-    // A card of the book with a row in the section.
-    const SectionInfo *section = SectionRegistry::byDataset(dataset);
-    const QString cards = farmBook ? u"KFH_CATAL"_s : u"KPU_CATAL"_s;
-    QSqlQuery found = TestSql::run(
-        m_tdb->db(), u"select first 1 c.ID, c.KATO_ID from %1 c join %2 t on t.%3 = c.ID order by c.ID"_s
-                         .arg(cards, section->table, section->linkColumn));
-    QVERIFY(found.next());
-    const int card = found.value(0).toInt();
-    const int settlement = found.value(1).toInt();
-    found = QSqlQuery();
-    auto form = startShown(0, settlement);
-    if (farmBook)
-        form->actions().AKfh->trigger();
-    QVERIFY((farmBook ? form->fdm().TKFHCatal : form->fdm().TKPUCatal).locate(u"ID"_s, card));
-    Dataset &data = form->fdm().section(dataset);
-    QVERIFY(!data.isEmpty());
-    m_port->clearRecord();
-
-    QTableView *view = gridOf(form->pages(), Page(page), subPage);
-    QVERIFY(view);
-    QAbstractItemModel *model = view->model();
-    QStringList captions;
-    for (int c = 0; c < model->columnCount(); ++c)
-        captions << model->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(captions.mid(0, firstCaptions.size()), firstCaptions);
-    for (const QString &caption : captions)
-        QVERIFY2(!data.hasField(caption), qPrintable(caption)); // captions, never column names
-    for (int c = 0; c < model->columnCount(); ++c) {
-        const QModelIndex cell = model->index(0, c);
-        QVERIFY(!(model->flags(cell) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)));
-        QVERIFY(!model->setData(cell, u"1"_s));
-    }
-    if (dataset == u"tPostrRast"_s) { // the kind by its name
-        const QString name = firstValue(form->fdm(), u"select NAME_RUS from SPR_POSTR_RAST where ID = %1"_s.arg(
-                                                         data.valueAt(0, u"SPR_POSTR_RAST_ID"_s).toInt()))
-                                 .toString();
-        QVERIFY(!name.isEmpty());
-        QCOMPARE(model->index(0, 0).data().toString(), name);
-    }
-
-    // The user's way in: a cell chosen and typed into.
-    view->setCurrentIndex(model->index(0, 0));
-    QTest::keyClick(view, Qt::Key_F2);
-    QTest::keyClicks(view, u"9"_s);
-    QVERIFY(!data.isEditing());
-    QVERIFY(view->findChildren<QLineEdit *>().isEmpty());
-    QVERIFY(m_port->messages().isEmpty());
 }
 
 void TestNavigation::farmCardIsSavedInItsSettlement()

@@ -1,7 +1,6 @@
 #include "app/mainwindow/BookPages.h"
 
 #include "app/mainwindow/SectionGridColumns.h"
-#include "app/services/AppException.h"
 #include "app/services/Catalog.h"
 #include "app/mainwindow/TabCaptions.h"
 #include "app/services/UiTexts.h"
@@ -13,13 +12,10 @@
 #include "books/sections/InventoryForms.h"
 #include "books/sections/LandPage.h"
 #include "books/sections/LivestockPage.h"
-#include "db/DatasetTableModel.h"
 #include "db/TFDM.h"
 
-#include <QHeaderView>
 #include <QScrollArea>
 #include <QTabBar>
-#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -32,9 +28,9 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, ::FarmCard &farm, Pr
     addPage(HouseholdCard, new HouseholdCardPage(fdm, household, port, this));
     addPage(FarmCard, new FarmCardPage(fdm, farm, port, this));
     addPage(Members, new MembersPage(fdm, port, this));
-    addPage(FarmComposition, grid(fdm.section(u"TSostav"_s)));
+    addPage(FarmComposition, sectionGrid(fdm.section(u"TSostav"_s)));
     addPage(Housing, new HousingPage(fdm, port, this));
-    addPage(FarmMoney, grid(fdm.section(u"TMoney"_s)));
+    addPage(FarmMoney, sectionGrid(fdm.section(u"TMoney"_s)));
     addPage(Land, new LandPage(fdm, port, this));
     addPage(Livestock, new LivestockPage(fdm, port, this));
     auto *texts = new UiTexts(this, "BookPages");
@@ -47,10 +43,10 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, ::FarmCard &farm, Pr
     m_buildings = new QTabWidget(this);
     m_buildings->addTab(sectionGrid(fdm.section(u"tPostrRast"_s)), QString());
     m_buildings->addTab(livestockBuildingsPage(fdm, port, this), QString());
-    m_buildings->addTab(grid(fdm.section(u"TPostrOil"_s)), QString());
+    m_buildings->addTab(sectionGrid(fdm.section(u"TPostrOil"_s)), QString());
     m_greenhouses = new GreenhousesPage(fdm, port, this);
     m_buildings->addTab(m_greenhouses, QString());
-    m_buildings->addTab(grid(fdm.section(u"TPostrTeh"_s)), QString());
+    m_buildings->addTab(sectionGrid(fdm.section(u"TPostrTeh"_s)), QString());
     const char *const buildings[] = {QT_TR_NOOP("Постр.для хранения с/х продукции"),
                                      QT_TR_NOOP("Постр.для содер. с/х жив-х"), QT_TR_NOOP("Емкости для нефтепрод-в"),
                                      QT_TR_NOOP("Теплицы"), QT_TR_NOOP("Пом-я для с/х техники")};
@@ -64,19 +60,6 @@ BookPages::BookPages(TFDM &fdm, ::HouseholdCard &household, ::FarmCard &farm, Pr
     addPage(Additional, additionalInformationPage(fdm, port, this));
     tabBar()->setElideMode(Qt::ElideNone); // captions are broken into lines, never cut
     texts->bind([this] { setCaptions(); });
-}
-
-QWidget *BookPages::grid(Dataset &dataset)
-{
-    auto *view = new QTableView(this);
-    auto *model = new DatasetTableModel(
-        dataset, [this, name = dataset.name()] { return SectionGridColumns::of(name, m_fdm); }, view);
-    model->setReadOnly(true);
-    model->setErrorHandler([this](const std::exception &e) { AppExceptionHandler(m_port).AppException(e); });
-    model->attach(view);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->verticalHeader()->hide();
-    return view;
 }
 
 SectionGridPage *BookPages::sectionGrid(Dataset &dataset)

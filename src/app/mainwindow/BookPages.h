@@ -13,8 +13,8 @@ class SectionGridPage;
 class TFDM;
 
 // The row of pages under the header strip: the card and its sections. Which
-// pages a book shows, and their captions, depend on the open book. Until a
-// section's own form is built its page shows the section as a grid.
+// pages a book shows, and their captions, depend on the open book. A section
+// kept a row at a time has a form, one kept as a list an editable grid.
 //
 // The row holds tabs for the shown pages only (a hidden tab upsets the tab
 // bar's scrolling), with their long captions broken into lines so that every
@@ -66,9 +66,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // A section (or the farm card) whose form is not built yet: read-only,
-    // its shown fields under their captions.
-    QWidget *grid(Dataset &dataset);
     // A section edited in a grid of its rows.
     SectionGridPage *sectionGrid(Dataset &dataset);
     void addPage(Page page, QWidget *widget);
