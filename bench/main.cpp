@@ -134,6 +134,7 @@ private:
     void inProcess();
     void changeKato(TFDM &fdm, StatementRecorder &recorder);
     void cardSwitch(TFDM &fdm, StatementRecorder &recorder);
+    void farmCardSwitch(TForm1 &form);
     void withoutOurLayer(TFDM &fdm);
     void saves(TFDM &fdm, BenchPort &port);
     void saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QString &section, const QString &field);
@@ -239,6 +240,11 @@ void Bench::inProcess()
         }
     }
     withoutOurLayer(fdm);
+    try {
+        farmCardSwitch(*form);
+    } catch (const std::exception &e) {
+        m_report.addFailure(u"farm card switch"_s, QString::fromUtf8(e.what()));
+    }
     if (!port.messages().isEmpty()) {
         m_report.addNote(u"boxes shown during the list loads and card switches: %1, e.g. \"%2\""_s
                              .arg(port.messages().size())
@@ -313,6 +319,37 @@ void Bench::cardSwitch(TFDM &fdm, StatementRecorder &recorder)
                          .arg(paints.count() / qMax(1, int(ms.size()))));
     m_report.add(u"  of it before the repaint"_s, handling, u"ms"_s);
     m_switchMs = summarize(ms).median;
+}
+
+// The same in the farm book, whose switch reopens thirteen sections; the
+// household book is open again afterwards.
+void Bench::farmCardSwitch(TForm1 &form)
+{
+    form.actions().AKfh->trigger();
+    QCoreApplication::processEvents();
+    Dataset &list = form.fdm().TKFHCatal;
+    const int count = list.recordCount();
+    QList<int> rows;
+    for (int k = 0; k < m_o.switches && count > 1; ++k)
+        rows << int((qint64(k) * count) / m_o.switches + (k % 2 ? 1 : 0)) % count;
+    for (int row : rows) { // warms the caches
+        list.moveTo(row);
+        QCoreApplication::processEvents();
+    }
+    QList<double> ms;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int row : rows) {
+            QElapsedTimer t;
+            t.start();
+            list.moveTo(row);
+            QCoreApplication::processEvents();
+            ms << msSince(t);
+        }
+    }
+    m_report.add(u"farm card switch up to the repaint"_s, ms, u"ms"_s);
+    m_report.addNote(u"%1 farms of the settlement, %2 visited, 3 passes"_s.arg(count).arg(rows.size()));
+    form.actions().AKpu->trigger();
+    QCoreApplication::processEvents();
 }
 
 void Bench::withoutOurLayer(TFDM &fdm)
