@@ -108,6 +108,7 @@ private slots:
     void enterKey_data();
     void enterKey();
     void farmCardIsSavedInItsSettlement();
+    void bookSwitchShowsTheOpenBooksRows();
 
 private:
     // The program as start-up leaves it (household book, refresh steps run),
@@ -800,6 +801,50 @@ void TestNavigation::enterKey()
         QCOMPARE(QApplication::focusWidget(), start);
     else
         QVERIFY(QApplication::focusWidget() != start && QApplication::focusWidget()->window() == form.get());
+}
+
+// The sections both books share show the rows of the open book's card, on
+// the way into the farm book, through it and back: never one book's row
+// under the other's card.
+void TestNavigation::bookSwitchShowsTheOpenBooksRows()
+{
+    QSqlQuery found = TestSql::run(
+        m_tdb->db(), u"select first 1 c.ID, c.KATO_ID from KPU_CATAL c join ZEM z on z.ID_CATAL = c.ID where exists "
+                     "(select 1 from KFH_CATAL f join ZEM y on y.ID_CATAL = f.ID where f.KATO_ID = c.KATO_ID) "
+                     "order by c.ID"_s);
+    QVERIFY(found.next());
+    const int household = found.value(0).toInt();
+    const int settlement = found.value(1).toInt();
+    found = QSqlQuery();
+    auto form = startShown(0, settlement);
+    TFDM &fdm = form->fdm();
+    Dataset &land = fdm.section(u"TZEM"_s);
+    auto *page = qobject_cast<LandPage *>(form->pages().page(BookPages::Land));
+    QVERIFY(page);
+    auto shows = [&](const QVariant &card) {
+        QVERIFY(!land.isEmpty());
+        QCOMPARE(land.value(u"ID_CATAL"_s), card);
+        QCOMPARE(page->edit(u"VSEGO"_s)->text(), Dataset::displayText(land.value(u"VSEGO"_s)));
+    };
+    QVERIFY(fdm.TKPUCatal.locate(u"ID"_s, household));
+    shows(household);
+
+    form->actions().AKfh->trigger();
+    Dataset &farms = fdm.TKFHCatal;
+    for (farms.first(); !farms.eof(); farms.next()) {
+        if (!land.isEmpty())
+            break;
+    }
+    QVERIFY(!farms.eof());
+    const QVariant farm = farms.value(u"ID"_s);
+    shows(farm);
+
+    form->actions().AKpu->trigger();
+    QCOMPARE(fdm.TKPUCatal.value(u"ID"_s).toInt(), household);
+    shows(household);
+    form->actions().AKfh->trigger();
+    QCOMPARE(farms.value(u"ID"_s), farm);
+    shows(farm);
 }
 
 void TestNavigation::farmCardIsSavedInItsSettlement()
