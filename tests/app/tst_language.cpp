@@ -289,8 +289,14 @@ void TestLanguage::referenceNamesFollowTheLanguage()
     const QString kazakhBuilding = TestSql::scalar(m_tdb->db(), buildingSql.arg(u"NAME_KAZ"_s), {card.at(0)}).toString();
     QVERIFY(russianSexes != kazakhSexes && russianBuilding != kazakhBuilding);
 
+    const QStringList russianActivities = TestSql::column(m_tdb->db(), u"select code||' '||name_rus from KFH_SPR_OKED order by ID"_s);
+    const QStringList kazakhActivities = TestSql::column(m_tdb->db(), u"select code||' '||name_kaz from KFH_SPR_OKED order by ID"_s);
+
     auto form = startForm(0, card.at(1).toInt());
     form->fdm().reference(u"KPU_SPR_SPP"_s).open(); // as start-up does
+    form->fdm().reference(u"KFH_SPR_OKED"_s).open();
+    auto *activities = form->pages().page(BookPages::FarmCard)->findChild<QComboBox *>(u"activities"_s);
+    QVERIFY(activities);
     QVERIFY(form->fdm().TKPUCatal.locate(u"ID"_s, card.at(0).toInt()));
     auto *sex = form->pages().page(BookPages::Members)->findChild<QComboBox *>(u"POL_SPP_ID"_s);
     QVERIFY(sex);
@@ -304,10 +310,12 @@ void TestLanguage::referenceNamesFollowTheLanguage()
     chooseLanguage(*form, LanguageManager::Kazakh);
     QCOMPARE(comboItems(sex), kazakhSexes);
     QCOMPARE(firstBuilding(), kazakhBuilding);
+    QCOMPARE(comboItems(activities), kazakhActivities);
 
     chooseLanguage(*form, LanguageManager::Russian);
     QCOMPARE(comboItems(sex), russianSexes);
     QCOMPARE(firstBuilding(), russianBuilding);
+    QCOMPARE(comboItems(activities), russianActivities);
 }
 
 void TestLanguage::dialogsRetranslate_data()

@@ -25,6 +25,8 @@
 #include "app/mainwindow/VersionBox.h"
 #include "books/SectionLink.h"
 #include "books/farm/FarmCard.h"
+#include "books/farm/FarmCardPage.h"
+#include "books/farm/OkedSelector.h"
 #include "books/farm/FarmCardSave.h"
 #include "books/farm/FarmSectionsSave.h"
 #include "books/household/HouseholdCard.h"
@@ -141,6 +143,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     });
     connect(m_household, &HouseholdCard::pagesChanged, this, [this] { TabSheetsReset(); });
     m_farm->install();
+    connect(this, &TForm1::languageSwitched, this, [this] { farmActivities().fill(); });
     connect(m_farm, &FarmCard::cardShown, this, [this](bool, bool deleted) {
         m_header->showCard(m_fdm->TKFHCatal);
         m_header->setDeletedVisible(deleted);
@@ -153,6 +156,11 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
 }
 
 TForm1::~TForm1() = default;
+
+OkedSelector &TForm1::farmActivities() const
+{
+    return static_cast<FarmCardPage *>(m_pages->page(BookPages::FarmCard))->activities();
+}
 
 // Main window creation: the log folder and file, the single-instance guard.
 void TForm1::create()
@@ -211,6 +219,8 @@ void TForm1::FormActivate()
     }
     if (go)
         guarded(m_port, [&] { sequence.refresh(); });
+    if (go)
+        farmActivities().fill();
     m_activating = false;
 }
 

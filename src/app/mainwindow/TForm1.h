@@ -14,6 +14,7 @@ class Dataset;
 class HeaderStrip;
 class HelpWindow;
 class FarmCard;
+class OkedSelector;
 class HouseholdCard;
 class PromptPort;
 class QTableView;
@@ -115,6 +116,8 @@ protected:
 
 private:
     void create();
+    // The activity lists of the farm card page, refilled in the active language.
+    OkedSelector &farmActivities() const;
     void showBook(Book book);
     void setReportCaptions(Book book);
     void connectActions();
