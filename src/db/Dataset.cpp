@@ -763,6 +763,18 @@ QVariant Dataset::valueAt(int row, const QString &field) const
     return d->calculated[pos - d->dataFields.size()].function(RowView(*this, row));
 }
 
+int Dataset::columnCount() const
+{
+    return int(d->dataFields.size());
+}
+
+QVariant Dataset::valueAt(int row, int column) const
+{
+    if (row < 0 || row >= d->rows.size() || column < 0 || column >= d->dataFields.size())
+        return {};
+    return d->rows[row][column];
+}
+
 QString Dataset::displayText(const QVariant &value)
 {
     return FieldValues::displayText(value);

@@ -176,6 +176,10 @@ public:
 
     // Any row, for grids; does not move the current row.
     QVariant valueAt(int row, const QString &field) const;
+    // The select's columns in order and any row's value by column position,
+    // for queries whose columns share a name ("select id, sum(a), sum(b)").
+    int columnCount() const;
+    QVariant valueAt(int row, int column) const;
 
     // A value as grids and edits show it: Decimal with its places, dates
     // dd.MM.yyyy, timestamps dd.MM.yyyy HH:mm:ss, NULL as empty text.
