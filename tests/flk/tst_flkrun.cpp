@@ -3,10 +3,12 @@
 #include "db/TFDM.h"
 #include "flk/FlkChecks.h"
 #include "flk/FlkLists.h"
+#include "flk/FlkResultFile.h"
 #include "flk/FlkRun.h"
 #include "support/TestDatabase.h"
 #include "support/TestSql.h"
 
+#include <QProcess>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -47,6 +49,10 @@ private slots:
     void periodDateComesFromPeriodsOrTheFirstDay();
     void rejectedQueryEndsTheRunKeepingEarlierFindings();
     void everyCheckHasItsNumberAndQuery();
+    void commandWritesTheResultFile_data();
+    void commandWritesTheResultFile();
+    void commandFailureWritesNothing_data();
+    void commandFailureWritesNothing();
 
 private:
     // Runs the batch for period `periodIndex` on the database as it stands.
@@ -395,6 +401,97 @@ void TestFlkRun::everyCheckHasItsNumberAndQuery()
              u"'123456789123','111222333444','333333333333','444444444444','555555555555','666666666666',"
              u"'777777777777','888888888888','999999999999','000011111111','000012312312','000033333333',"
              u"'000000222222','000006666666','000000123456') )  and (c.is_deleted is null or c.is_deleted = 0)"_s);
+}
+
+namespace {
+
+struct AdminRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+AdminRun runAdmin(const QStringList &args)
+{
+    QProcess p;
+    p.start(qEnvironmentVariable("RUVO_ADMIN"), args);
+    AdminRun r;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+void TestFlkRun::commandWritesTheResultFile_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("periodIndex");
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("clean, standard output") << QString() << 16 << false << 0;
+    QTest::newRow("warning only, file") << u"update KPU_CATAL set AR = null"_s << 17 << true << 0;
+    QTest::newRow("mandatory finding, standard output") << u"update KPU_CATAL set LS = null"_s << 17 << false << 1;
+    QTest::newRow("mandatory finding, file; no PERIODS row") << u"update KPU_CATAL set LS = null"_s << 21 << true << 1;
+}
+
+void TestFlkRun::commandWritesTheResultFile()
+{
+    QFETCH(QString, setup);
+    QFETCH(int, periodIndex);
+    QFETCH(bool, toFile);
+    QFETCH(int, exitCode);
+    if (!setup.isEmpty())
+        run(m_tdb->db(), setup);
+    m_tdb->close(); // the command opens the file in a process of its own
+    const QString out = m_tdb->exeDir() + u"flk.txt"_s;
+    QStringList args{u"flk"_s, m_tdb->path(), u"--period"_s, QString::number(periodIndex)};
+    if (toFile)
+        args << u"--out"_s << out;
+    const AdminRun r = runAdmin(args);
+    QVERIFY2(r.exitCode == exitCode, r.err.constData());
+    QCOMPARE(r.err, QByteArray());
+    const QByteArray expected = FlkResultFile::bytes(runOn(periodIndex));
+    QCOMPARE(toFile ? contentOf(out) : r.out, expected);
+    if (toFile)
+        QCOMPARE(r.out, QByteArray());
+}
+
+void TestFlkRun::commandFailureWritesNothing_data()
+{
+    QTest::addColumn<bool>("databaseThere");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no database") << false << u"ruvo-admin: there is no database at "_s;
+    QTest::newRow("rejected query") << true << u"ruvo-admin: flk failed: "_s;
+}
+
+void TestFlkRun::commandFailureWritesNothing()
+{
+    QFETCH(bool, databaseThere);
+    QFETCH(QString, message);
+    run(m_tdb->db(), u"alter table KFH_SOSTAV drop NAIM"_s);
+    m_tdb->close();
+    const QString out = m_tdb->exeDir() + u"flk.txt"_s;
+    QFile earlier(out);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+    earlier.close();
+    const QString db = databaseThere ? m_tdb->path() : m_tdb->exeDir() + u"missing.fdb"_s;
+    const AdminRun r = runAdmin({u"flk"_s, db, u"--period"_s, u"17"_s, u"--out"_s, out});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(QString::fromLocal8Bit(r.err).startsWith(message), r.err.constData());
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(contentOf(out), QByteArray("earlier"));
 }
 
 QTEST_MAIN(TestFlkRun)

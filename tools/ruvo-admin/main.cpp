@@ -1,9 +1,14 @@
 // Headless work on p1.fdb for scripts, tests and benchmarks. Every command
 // calls the same core functions as the program.
 
+#include "app/services/WorkContext.h"
 #include "db/Connection.h"
 #include "db/DatabaseCreator.h"
+#include "db/TFDM.h"
 #include "demo/DemoOkrug.h"
+#include "flk/FlkLists.h"
+#include "flk/FlkResultFile.h"
+#include "flk/FlkRun.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,9 +33,12 @@ const char usageText[] =
     "  ruvo-admin demo PATH [--households N] [--farms M] [--seed S]\n"
     "      Fill the new database at PATH with reference books, a demo okrug and\n"
     "      synthetic households and farms. See ruvo-admin demo --help.\n"
+    "  ruvo-admin flk DB --period INDEX [--out FILE]\n"
+    "      Run the FLK checks on DB and write the result file. See\n"
+    "      ruvo-admin flk --help.\n"
     "  ruvo-admin --help\n"
     "\n"
-    "Exit codes: 0 done, 1 failed, 2 wrong arguments.\n";
+    "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk: see its help).\n";
 
 const char demoUsageText[] =
     "Usage: ruvo-admin demo PATH [--households N] [--farms M] [--seed S]\n"
@@ -46,6 +54,18 @@ const char demoUsageText[] =
     "the password Demo2024!\n";
 static_assert(std::string_view(DemoOkrug::Password) == "Demo2024!",
               "the demo help names the demo password");
+
+const char flkUsageText[] =
+    "Usage: ruvo-admin flk DB --period INDEX [--out FILE]\n"
+    "\n"
+    "Runs the 90 FLK checks on the database DB for the period whose PERIODS ID\n"
+    "is INDEX (0 = January 2012, odd = July) and writes the result file, as\n"
+    "the program's \"Сохранить результат\" writes it, to FILE or to standard output.\n"
+    "  --period INDEX   0..29\n"
+    "  --out FILE       the file to write; nothing is written when the run fails\n"
+    "\n"
+    "Exit codes: 0 no mandatory finding, 1 mandatory findings, 2 error or wrong\n"
+    "arguments (the message goes to standard error).\n";
 
 void print(FILE *to, const QString &text)
 {
@@ -183,6 +203,80 @@ int demo(const QStringList &args)
     return Done;
 }
 
+enum FlkExitCode { FlkClean = 0, FlkFindings = 1, FlkError = 2 };
+
+int flkError(const QString &why)
+{
+    print(stderr, QStringLiteral("ruvo-admin: ") + why);
+    return FlkError;
+}
+
+int flk(const QStringList &args)
+{
+    QString path;
+    QString out;
+    std::optional<int> period;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString arg = args[i];
+        if (isHelp(arg)) {
+            std::fputs(flkUsageText, stdout);
+            return FlkClean;
+        }
+        if (!arg.startsWith(u"--")) {
+            if (!path.isEmpty())
+                return wrongArguments(QStringLiteral("flk takes one DB, got also %1.").arg(arg), flkUsageText);
+            path = arg;
+            continue;
+        }
+        QString name = arg;
+        QString value;
+        if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
+            name = arg.left(eq);
+            value = arg.mid(eq + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), flkUsageText);
+        }
+        if (name == u"--period") {
+            const auto v = wholeNumber(value, 29);
+            if (!v)
+                return wrongArguments(QStringLiteral("--period needs a whole number from 0 to 29, got \"%1\".")
+                                          .arg(value),
+                                      flkUsageText);
+            period = int(*v);
+        } else if (name == u"--out") {
+            out = value;
+        } else {
+            return wrongArguments(QStringLiteral("unknown option %1.").arg(name), flkUsageText);
+        }
+    }
+    if (path.isEmpty() || !period)
+        return wrongArguments(QStringLiteral("flk needs a DB and --period."), flkUsageText);
+    if (!QFileInfo(path).isFile())
+        return flkError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
+
+    WorkContext context;
+    context.PeriodIndex = *period;
+    context.PeriodHalf = *period % 2 ? QStringLiteral("2") : QStringLiteral("1");
+    FlkLists lists;
+    try {
+        TFDM fdm(context);
+        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        runFlk(fdm, context, lists);
+        if (out.isEmpty()) {
+            const QByteArray bytes = FlkResultFile::bytes(lists);
+            std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+            std::fflush(stdout);
+        } else {
+            FlkResultFile::write(out, lists);
+        }
+    } catch (const std::exception &e) {
+        return flkError(QStringLiteral("flk failed: ") + QString::fromUtf8(e.what()));
+    }
+    return lists.mandatory.isEmpty() ? FlkClean : FlkFindings;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -200,5 +294,7 @@ int main(int argc, char *argv[])
         return createDb(args);
     if (command == u"demo")
         return demo(args);
+    if (command == u"flk")
+        return flk(args);
     return wrongArguments(QStringLiteral("unknown command \"%1\".").arg(command));
 }
