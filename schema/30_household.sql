@@ -30,6 +30,9 @@ CREATE TABLE KPU_CATAL (
 -- width, and each order walks its own index.
 CREATE INDEX IX_KPU_CATAL_KATO_LS ON KPU_CATAL (KATO_ID, LS, STREET, HOUSE, FLAT);
 CREATE INDEX IX_KPU_CATAL_ADDRESS ON KPU_CATAL (KATO_ID, STREET, HOUSE, FLAT, LS);
+-- The FLK's tests of a card without flat number or without RKA code.
+CREATE INDEX IX_KPU_CATAL_FLAT ON KPU_CATAL (FLAT);
+CREATE INDEX IX_KPU_CATAL_AR ON KPU_CATAL (AR);
 
 CREATE TABLE KPU_SRN (
     ID            INTEGER NOT NULL,
@@ -70,6 +73,14 @@ CREATE INDEX IX_KPU_SRN_IIN ON KPU_SRN (IIN);
 -- with (link, ID) the engine reads that card's entries in order instead of
 -- walking the whole primary-key index. Every section table has one.
 CREATE INDEX IX_KPU_SRN_CATAL ON KPU_SRN (ID_KPU_CATAL, ID);
+-- The FLK's checks of age bands, of livelihood, sex and temporary residents
+-- start from these. SROGD_ID, DATE_SM and DATE_OUT get no index of their
+-- own: the optimizer then joins them into the per-card lookups of the
+-- checks for a missing head, which run for minutes instead of a second.
+CREATE INDEX IX_KPU_SRN_DATE_R ON KPU_SRN (DATE_R);
+CREATE INDEX IX_KPU_SRN_SID ON KPU_SRN (SID_ID);
+CREATE INDEX IX_KPU_SRN_POL ON KPU_SRN (POL_SPP_ID);
+CREATE INDEX IX_KPU_SRN_IS_TEMP ON KPU_SRN (IS_TEMP);
 
 -- temporary residents
 CREATE TABLE KPU_SRN2 (

@@ -54,6 +54,8 @@ private slots:
     void listsHaveAnIndexInTheirOrder_data();
     void listsHaveAnIndexInTheirOrder();
     void listsAndSectionsWalkAnIndexInsteadOfSorting();
+    void flkChecksStartFromTheirIndexes_data();
+    void flkChecksStartFromTheirIndexes();
 
 private:
     std::unique_ptr<TestDatabase> m_tdb;
@@ -99,6 +101,32 @@ void TestIndexes::listsHaveAnIndexInTheirOrder()
     QFETCH(QString, table);
     QFETCH(QString, key);
     QVERIFY2(indexKeysOf(m_tdb->db(), table).contains(key), qPrintable(indexKeysOf(m_tdb->db(), table).join(u' ')));
+}
+
+void TestIndexes::flkChecksStartFromTheirIndexes_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("member birth date") << u"KPU_SRN"_s << u"DATE_R"_s << true;
+    QTest::newRow("member livelihood") << u"KPU_SRN"_s << u"SID_ID"_s << true;
+    QTest::newRow("member sex") << u"KPU_SRN"_s << u"POL_SPP_ID"_s << true;
+    QTest::newRow("temporary resident") << u"KPU_SRN"_s << u"IS_TEMP"_s << true;
+    QTest::newRow("card flat") << u"KPU_CATAL"_s << u"FLAT"_s << true;
+    QTest::newRow("card RKA code") << u"KPU_CATAL"_s << u"AR"_s << true;
+    // with these the checks for a missing head run for minutes
+    QTest::newRow("no index: relation to the head") << u"KPU_SRN"_s << u"SROGD_ID"_s << false;
+    QTest::newRow("no index: date of death") << u"KPU_SRN"_s << u"DATE_SM"_s << false;
+    QTest::newRow("no index: date out") << u"KPU_SRN"_s << u"DATE_OUT"_s << false;
+}
+
+void TestIndexes::flkChecksStartFromTheirIndexes()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(bool, indexed);
+    const QStringList keys = indexKeysOf(m_tdb->db(), table);
+    QVERIFY2(keys.contains(key) == indexed, qPrintable(keys.join(u' ')));
 }
 
 // "ORDER index" is the engine walking the index in the statement's order; a
