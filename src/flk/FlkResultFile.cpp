@@ -2,6 +2,8 @@
 
 #include "flk/FlkLists.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringEncoder>
@@ -38,7 +40,12 @@ void write(const QString &path, const FlkLists &lists)
     // the file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes(lists)) < 0 || !file.commit())
-        throw std::runtime_error(("Cannot create file \"" + path + "\". " + file.errorString()).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("FlkResultFile",
+                                        "Не удалось сохранить файл %1 (%2). Закройте программу, в которой он "
+                                        "открыт, или выберите другую папку.")
+                .arg(QDir::toNativeSeparators(path), file.errorString())
+                .toStdString());
 }
 
 } // namespace FlkResultFile

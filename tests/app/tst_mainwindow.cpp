@@ -2,6 +2,7 @@
 #include "app/mainwindow/BookPages.h"
 #include "app/mainwindow/HeaderStrip.h"
 #include "app/mainwindow/TForm1.h"
+#include "flk/TFFLK.h"
 #include "app/services/Catalog.h"
 #include "books/household/HouseholdCardPage.h"
 #include "db/TFDM.h"
@@ -57,6 +58,7 @@ private slots:
     void lockHidesTheBook();
     void farmBookCaptionsAndLabels();
     void defaultSizeFitsTheScreen();
+    void flkWindowMadeOnceAndHidden();
     void fitsA1366x768Screen_data();
     void fitsA1366x768Screen();
 
@@ -230,6 +232,16 @@ void TestMainWindow::defaultSizeFitsTheScreen()
     QVERIFY2(form.width() <= available.width() && form.height() <= available.height(),
              qPrintable(u"%1x%2 on %3x%4"_s.arg(form.width()).arg(form.height()).arg(available.width())
                             .arg(available.height())));
+}
+
+// The FLK result window lives from start to end, hidden until a run shows it.
+void TestMainWindow::flkWindowMadeOnceAndHidden()
+{
+    auto form = start(0);
+    QCOMPARE(form->findChildren<TFFLK *>().size(), 1);
+    QCOMPARE(form->flk().parentWidget(), form.get());
+    QVERIFY(form->flk().isWindow());
+    QVERIFY(!form->flk().isVisible());
 }
 
 void TestMainWindow::fitsA1366x768Screen_data()

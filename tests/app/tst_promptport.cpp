@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -115,6 +118,7 @@ private slots:
     void qtPortEscapeAnswersCancel();
     void qtPortShowsDetailsOnRequest();
     void qtButtonsSpeakRussian();
+    void qtSaveDialogAsAsked();
 };
 
 void TestPromptPort::convenienceBoxes()
@@ -346,6 +350,49 @@ void TestPromptPort::qtButtonsSpeakRussian()
     pressWhenShown(QMessageBox::Cancel, nullptr, nullptr, nullptr, nullptr, nullptr, &buttons);
     QCOMPARE(port.yesNoCancel(QStringLiteral("Внимание"), QStringLiteral("Сохранить?")), Button::Cancel);
     QCOMPARE(buttons, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет"), QStringLiteral("Отмена")}));
+}
+
+// The real save dialog carries what its caller asked for; a name typed
+// without an extension gets the default one.
+void TestPromptPort::qtSaveDialogAsAsked()
+{
+    QTemporaryDir dir;
+    QtPromptPort port;
+    QString title, accept, suffix;
+    QStringList filters;
+    bool confirmsOverwrite = false;
+    QFileDialog::FileMode mode = QFileDialog::Directory;
+    QTimer poll;
+    QElapsedTimer started;
+    started.start();
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (started.elapsed() > 5000 && QApplication::activeModalWidget())
+                QApplication::activeModalWidget()->close();
+            return;
+        }
+        poll.stop();
+        title = dialog->windowTitle();
+        accept = dialog->labelText(QFileDialog::Accept);
+        suffix = dialog->defaultSuffix();
+        filters = dialog->nameFilters();
+        confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        mode = dialog->fileMode();
+        dialog->selectFile(dir.filePath(QStringLiteral("result")));
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+    });
+    poll.start(10);
+    const QString chosen = port.saveFileName(
+        {QStringLiteral("Сохраняем"), dir.path(), QStringLiteral("*.txt"), QStringLiteral("Сохранить"),
+         QStringLiteral("txt")});
+    QCOMPARE(title, QStringLiteral("Сохраняем"));
+    QCOMPARE(accept, QStringLiteral("Сохранить"));
+    QCOMPARE(suffix, QStringLiteral("txt"));
+    QCOMPARE(filters, QStringList{QStringLiteral("*.txt")});
+    QVERIFY(confirmsOverwrite);
+    QCOMPARE(mode, QFileDialog::AnyFile);
+    QCOMPARE(chosen, dir.filePath(QStringLiteral("result.txt")));
 }
 
 QTEST_MAIN(TestPromptPort)

@@ -126,7 +126,7 @@ PromptPort::Button ScriptedPromptPort::ask(const Message &message)
 QString ScriptedPromptPort::openFileName(const QString &caption, const QString &dir,
                                          const QString &filter)
 {
-    m_fileRequests << FileRequest{false, caption, dir, filter};
+    m_fileRequests << FileRequest{false, caption, dir, filter, {}, {}};
     if (m_openFiles.isEmpty()) {
         fail(QStringLiteral("no scripted file for the open dialog \"%1\"").arg(caption));
         return {};
@@ -134,12 +134,12 @@ QString ScriptedPromptPort::openFileName(const QString &caption, const QString &
     return m_openFiles.dequeue();
 }
 
-QString ScriptedPromptPort::saveFileName(const QString &caption, const QString &dir,
-                                         const QString &filter)
+QString ScriptedPromptPort::saveFileName(const SaveFile &dialog)
 {
-    m_fileRequests << FileRequest{true, caption, dir, filter};
+    m_fileRequests << FileRequest{true, dialog.caption, dialog.dir, dialog.filter, dialog.acceptLabel,
+                                  dialog.defaultSuffix};
     if (m_saveFiles.isEmpty()) {
-        fail(QStringLiteral("no scripted file for the save dialog \"%1\"").arg(caption));
+        fail(QStringLiteral("no scripted file for the save dialog \"%1\"").arg(dialog.caption));
         return {};
     }
     return m_saveFiles.dequeue();

@@ -33,6 +33,8 @@ public:
         QString caption;
         QString dir;
         QString filter;
+        QString acceptLabel;   // save dialogs only
+        QString defaultSuffix; // save dialogs only
     };
     using ExecScript = std::function<int(QDialog &)>;
     using FailureHandler = std::function<void(const QString &problem)>;
@@ -77,8 +79,8 @@ public:
     Button ask(const Message &message) override;
     QString openFileName(const QString &caption, const QString &dir,
                          const QString &filter) override;
-    QString saveFileName(const QString &caption, const QString &dir,
-                         const QString &filter) override;
+    using PromptPort::saveFileName;
+    QString saveFileName(const SaveFile &dialog) override;
     int exec(QDialog &dialog) override;
     std::unique_ptr<ProgressWindow> showProgress(const QString &text, QWidget *owner) override;
 

@@ -41,6 +41,7 @@
 #include "app/login/TfrmResetPassword.h"
 #include "db/DatasetTableModel.h"
 #include "db/TFDM.h"
+#include "flk/TFFLK.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -76,6 +77,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_proper = new TFproper(*m_fdm, m_context, *m_selkato, m_port, this);
     m_login = new TFlogin(this);
     m_resetPassword = new TfrmResetPassword(*m_fdm, m_context, m_port, *m_login, this);
+    m_flk = new TFFLK(m_port, this);
     m_selPeriod->onSettings = [this] {
         m_proper->prepare();
         m_port.exec(*m_proper);

@@ -19,6 +19,7 @@ class HouseholdCard;
 class PromptPort;
 class QTableView;
 class TFDM;
+class TFFLK;
 class TFlogin;
 class TFproper;
 class TfrmResetPassword;
@@ -63,6 +64,7 @@ public:
     BookNavigation &navigation() { return *m_navigation; }
     Themes &themes() { return *m_themes; }
     HelpWindow &help() { return *m_help; }
+    TFFLK &flk() { return *m_flk; }
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
@@ -143,6 +145,7 @@ private:
     TfrmLogs *m_logs = nullptr;
     TFlogin *m_login = nullptr;
     TfrmResetPassword *m_resetPassword = nullptr;
+    TFFLK *m_flk = nullptr;
     Book m_book = Book::Farm;
     bool m_ending = false;
     bool m_activating = false;

@@ -49,11 +49,25 @@ public:
     // one, otherwise No, otherwise Ok.
     virtual Button ask(const Message &message) = 0;
 
+    // A save dialog. It always asks before replacing an existing file and
+    // takes only a folder that exists.
+    struct SaveFile
+    {
+        QString caption;
+        QString dir;
+        QString filter;
+        QString acceptLabel;   // the confirm button; empty: the toolkit's own
+        QString defaultSuffix; // added to a name typed without one
+    };
+
     // Empty when the user cancels.
     virtual QString openFileName(const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
-    virtual QString saveFileName(const QString &caption, const QString &dir,
-                                 const QString &filter) = 0;
+    virtual QString saveFileName(const SaveFile &dialog) = 0;
+    QString saveFileName(const QString &caption, const QString &dir, const QString &filter)
+    {
+        return saveFileName(SaveFile{caption, dir, filter, {}, {}});
+    }
 
     // Runs the dialog modally; QDialog::Accepted or QDialog::Rejected.
     virtual int exec(QDialog &dialog) = 0;

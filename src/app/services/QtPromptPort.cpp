@@ -82,10 +82,19 @@ QString QtPromptPort::openFileName(const QString &caption, const QString &dir,
     return QFileDialog::getOpenFileName(parentWidget(), caption, dir, filter);
 }
 
-QString QtPromptPort::saveFileName(const QString &caption, const QString &dir,
-                                   const QString &filter)
+QString QtPromptPort::saveFileName(const SaveFile &request)
 {
-    return QFileDialog::getSaveFileName(parentWidget(), caption, dir, filter);
+    QFileDialog dialog(parentWidget(), request.caption, request.dir, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Only a file in a folder that exists; replacing a file is asked first.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!request.acceptLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 int QtPromptPort::exec(QDialog &dialog)

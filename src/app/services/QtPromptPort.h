@@ -18,8 +18,8 @@ public:
     Button ask(const Message &message) override;
     QString openFileName(const QString &caption, const QString &dir,
                          const QString &filter) override;
-    QString saveFileName(const QString &caption, const QString &dir,
-                         const QString &filter) override;
+    using PromptPort::saveFileName;
+    QString saveFileName(const SaveFile &dialog) override;
     int exec(QDialog &dialog) override;
 
 private:
