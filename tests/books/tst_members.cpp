@@ -4,7 +4,7 @@
 #include "app/services/WorkContext.h"
 #include "books/SectionLink.h"
 #include "books/household/HouseholdCard.h"
-#include "books/household/MemberValidation.h"
+#include "flk/MemberValidation.h"
 #include "books/household/Members.h"
 #include "books/household/MembersPage.h"
 #include "db/TFDM.h"

@@ -4,7 +4,7 @@
 #include "app/services/PromptPort.h"
 #include "books/SectionLink.h"
 #include "books/household/FlatRule.h"
-#include "books/household/MemberValidation.h"
+#include "flk/MemberValidation.h"
 #include "db/Dataset.h"
 #include "db/TFDM.h"
 

@@ -1,4 +1,4 @@
-#include "books/household/MemberValidation.h"
+#include "flk/MemberValidation.h"
 
 #include "app/services/Catalog.h"
 #include "app/services/PromptPort.h"
