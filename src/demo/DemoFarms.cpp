@@ -56,11 +56,12 @@ const QStringList farmNames = {
 } // namespace
 
 DemoFarms::DemoFarms(const QList<int> &settlementIds, const QDate &referenceDate, DemoIdentity &identity,
-                     DemoRandom &random)
+                     DemoRandom &random, bool clean)
     : m_settlementIds(settlementIds)
     , m_referenceDate(referenceDate)
     , m_identity(identity)
     , m_random(random)
+    , m_clean(clean)
 {
 }
 
@@ -151,7 +152,7 @@ DemoCard DemoFarms::make(int index)
 DemoRow DemoFarms::card(int index, const DemoDwelling &office, const QDateTime &actual, bool &keepsAnimals)
 {
     DemoRandom &r = m_random;
-    const DemoFault fault = DemoFaults::forFarm(index);
+    const DemoFault fault = DemoFaults::forFarm(index, m_clean);
 
     const int kn = DemoNames::nationality(r);
     const DemoNames::Custom custom = DemoNames::customOf(kn);

@@ -16,7 +16,7 @@ class DemoFarms
 {
 public:
     DemoFarms(const QList<int> &settlementIds, const QDate &referenceDate, DemoIdentity &identity,
-              DemoRandom &random);
+              DemoRandom &random, bool clean);
 
     // The farm with writing-order number `index` (from 0).
     DemoCard make(int index);
@@ -29,5 +29,6 @@ private:
     QDate m_referenceDate;
     DemoIdentity &m_identity;
     DemoRandom &m_random;
+    bool m_clean; // no deliberate faults
     DemoAddresses m_addresses;
 };

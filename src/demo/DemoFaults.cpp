@@ -37,18 +37,20 @@ QList<DemoFault> farmKinds()
     return {DemoFault::BinAndIin, DemoFault::OkedWithSemicolon};
 }
 
-DemoFault forHousehold(int index)
+DemoFault forHousehold(int index, bool clean)
 {
-    return inTurn(index, HouseholdPeriod, householdKinds());
+    return clean ? DemoFault::None : inTurn(index, HouseholdPeriod, householdKinds());
 }
 
-DemoFault forFarm(int index)
+DemoFault forFarm(int index, bool clean)
 {
-    return inTurn(index, FarmPeriod, farmKinds());
+    return clean ? DemoFault::None : inTurn(index, FarmPeriod, farmKinds());
 }
 
 int count(DemoFault fault, const DemoOptions &options)
 {
+    if (options.clean)
+        return 0;
     return countInTurn(fault, options.households, HouseholdPeriod, householdKinds())
            + countInTurn(fault, options.farms, FarmPeriod, farmKinds());
 }

@@ -43,15 +43,15 @@ namespace DemoFaults {
 inline constexpr int HouseholdPeriod = 33;
 inline constexpr int FarmPeriod = 15;
 
-// `index` counts from 0 in writing order.
-DemoFault forHousehold(int index);
-DemoFault forFarm(int index);
+// `index` counts from 0 in writing order; a clean okrug has no faults.
+DemoFault forHousehold(int index, bool clean = false);
+DemoFault forFarm(int index, bool clean = false);
 
 // Every kind, households first, in turn order.
 QList<DemoFault> householdKinds();
 QList<DemoFault> farmKinds();
 
-// How many cards of a demo made with `options` carry `fault`.
+// How many cards of a demo made with `options` carry `fault`; none when clean.
 int count(DemoFault fault, const DemoOptions &options);
 
 QString name(DemoFault fault);

@@ -40,11 +40,12 @@ QVariant orNull(const QDate &value)
 } // namespace
 
 DemoHouseholds::DemoHouseholds(const QList<int> &settlementIds, const QDate &referenceDate,
-                               DemoIdentity &identity, DemoRandom &random)
+                               DemoIdentity &identity, DemoRandom &random, bool clean)
     : m_settlementIds(settlementIds)
     , m_referenceDate(referenceDate)
     , m_identity(identity)
     , m_random(random)
+    , m_clean(clean)
     , m_lsSerial(int(settlementIds.size()), 0)
 {
 }
@@ -52,7 +53,7 @@ DemoHouseholds::DemoHouseholds(const QList<int> &settlementIds, const QDate &ref
 DemoCard DemoHouseholds::make(int index)
 {
     DemoRandom &r = m_random;
-    const DemoFault fault = DemoFaults::forHousehold(index);
+    const DemoFault fault = DemoFaults::forHousehold(index, m_clean);
     const DemoDwelling dwelling = m_addresses.next(r);
     const QDate actualDay = m_referenceDate.addDays(-r.between(1, 120));
     const int hour = r.between(9, 17);
@@ -148,7 +149,7 @@ DemoCard DemoHouseholds::make(int index)
 DemoRow DemoHouseholds::card(int index, const DemoDwelling &d, const DemoPerson &head, const QDateTime &actual)
 {
     DemoRandom &r = m_random;
-    const DemoFault fault = DemoFaults::forHousehold(index);
+    const DemoFault fault = DemoFaults::forHousehold(index, m_clean);
     const int serial = ++m_lsSerial[d.settlement];
     QString ls = QString::number(d.settlement + 1) + QString::number(serial).rightJustified(4, u'0');
     if (fault == DemoFault::DuplicateLs && !m_lastActiveLs.isEmpty())

@@ -18,7 +18,7 @@ class DemoHouseholds
 public:
     // `settlementIds`: KNIGA_KATO.ID of each of DemoPlaces::settlements().
     DemoHouseholds(const QList<int> &settlementIds, const QDate &referenceDate, DemoIdentity &identity,
-                   DemoRandom &random);
+                   DemoRandom &random, bool clean);
 
     // The household with writing-order number `index` (from 0); call with
     // 0, 1, 2, ... in turn.
@@ -37,6 +37,7 @@ private:
     QDate m_referenceDate;
     DemoIdentity &m_identity;
     DemoRandom &m_random;
+    bool m_clean; // no deliberate faults
     DemoAddresses m_addresses;
     QList<int> m_lsSerial;     // last account number handed out per settlement
     QString m_lastActiveLs;    // for the duplicate account number fault

@@ -137,8 +137,8 @@ void fill(QSqlDatabase &db, const DemoOptions &options)
     DemoIdentity identity;
     DemoRandom householdRandom(options.seed);
     DemoRandom farmRandom(options.seed ^ 0x9E3779B9u);
-    DemoHouseholds households(settlementIds, referenceDate(), identity, householdRandom);
-    DemoFarms farms(settlementIds, referenceDate(), identity, farmRandom);
+    DemoHouseholds households(settlementIds, referenceDate(), identity, householdRandom, options.clean);
+    DemoFarms farms(settlementIds, referenceDate(), identity, farmRandom, options.clean);
     writeCards(db, options.households, options.cardsPerTransaction, households);
     writeCards(db, options.farms, options.cardsPerTransaction, farms);
     // The indexes were made on empty tables: without this the optimizer

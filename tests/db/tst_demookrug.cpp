@@ -117,6 +117,8 @@ private slots:
     void everySectionHasRows();
     void eachFaultWhereThePlanPutsIt_data();
     void eachFaultWhereThePlanPutsIt();
+    void cleanOkrugHasNone_data() { eachFaultWhereThePlanPutsIt_data(); }
+    void cleanOkrugHasNone();
     void faultsAreASmallShare_data();
     void faultsAreASmallShare();
     void validRowsBreakNoRule_data();
@@ -128,6 +130,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     DemoDatabase *m_demo = nullptr; // the default okrug: 300 households, 30 farms
+    DemoDatabase *m_clean = nullptr; // the same without its deliberate faults
 };
 
 void TestDemoOkrug::initTestCase()
@@ -135,11 +138,16 @@ void TestDemoOkrug::initTestCase()
     QVERIFY(m_dir.isValid());
     m_demo = new DemoDatabase(m_dir, u"default"_s, DemoOptions{});
     QVERIFY2(m_demo->isReady(), qPrintable(m_demo->errorString()));
+    DemoOptions clean;
+    clean.clean = true;
+    m_clean = new DemoDatabase(m_dir, u"clean"_s, clean);
+    QVERIFY2(m_clean->isReady(), qPrintable(m_clean->errorString()));
 }
 
 void TestDemoOkrug::cleanupTestCase()
 {
     delete m_demo;
+    delete m_clean;
 }
 
 void TestDemoOkrug::seedDecidesEveryRow()
@@ -294,6 +302,20 @@ void TestDemoOkrug::eachFaultWhereThePlanPutsIt()
     QFETCH(QString, sql);
     QCOMPARE(DemoFaults::count(DemoFault(fault), DemoOptions{}), 1);
     QCOMPARE(countOf(m_demo->db(), sql), 1);
+}
+
+// "--clean": the same okrug without any planted fault, every card and
+// section still there.
+void TestDemoOkrug::cleanOkrugHasNone()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, sql);
+    DemoOptions clean;
+    clean.clean = true;
+    QCOMPARE(DemoFaults::count(DemoFault(fault), clean), 0);
+    QCOMPARE(countOf(m_clean->db(), sql), 0);
+    QCOMPARE(countOf(m_clean->db(), u"select count(*) from KPU_CATAL"_s), 300);
+    QCOMPARE(countOf(m_clean->db(), u"select count(*) from KFH_CATAL"_s), 30);
 }
 
 void TestDemoOkrug::faultsAreASmallShare_data()

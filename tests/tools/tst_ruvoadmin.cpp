@@ -16,6 +16,8 @@ private slots:
     void arguments_data();
     void arguments();
     void createThenDemo();
+    void demoClean_data();
+    void demoClean();
 
 private:
     struct Result
@@ -161,6 +163,48 @@ void TestRuvoAdmin::createThenDemo()
     for (const char *index : {"IX_KPU_CATAL_KATO_LS", "IX_KPU_CATAL_ADDRESS", "IX_KFH_CATAL_KATO_FIO",
                               "IX_ZEM_CATAL", "IX_KPU_SRN_CATAL", "PK_KPU_CATAL", "FK_KPU_SRN_1"})
         QVERIFY2(known.contains(QLatin1String(index)), index);
+}
+
+void TestRuvoAdmin::demoClean_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("faults");
+    // The 33rd household has no dwelling and the 15th farm both BIN and IIN,
+    // unless the okrug is made clean.
+    QTest::newRow("with faults") << QStringList() << QString() << 2;
+    QTest::newRow("--clean") << QStringList{QStringLiteral("--clean")}
+                             << QStringLiteral(", without deliberate faults") << 0;
+}
+
+void TestRuvoAdmin::demoClean()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, said);
+    QFETCH(int, faults);
+    const QString path = m_dir.filePath(QStringLiteral("demo%1.fdb").arg(options.size()));
+    Result r = run({QStringLiteral("create-db"), path});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    r = run(QStringList{QStringLiteral("demo"), path} + options
+            + QStringList{QStringLiteral("--households=33"), QStringLiteral("--farms=15")});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out, QStringLiteral("Filled %1: 33 households, 15 farms, seed 1%2\n").arg(path, said));
+
+    int found = -1;
+    {
+        QString error;
+        QSqlDatabase db = Connection::open(QStringLiteral("clean"), path, &error);
+        QVERIFY2(db.isOpen(), qPrintable(error));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM KPU_CATAL k WHERE NOT EXISTS (SELECT 1 FROM KPU_RZHF r"
+            " WHERE r.ID_KPU_CATAL = k.ID)) + (SELECT COUNT(*) FROM KFH_CATAL WHERE BIN IS NOT NULL"
+            " AND IIN IS NOT NULL) FROM RDB$DATABASE")));
+        QVERIFY(q.next());
+        found = q.value(0).toInt();
+    }
+    Connection::close(QStringLiteral("clean"));
+    QCOMPARE(found, faults);
 }
 
 QTEST_GUILESS_MAIN(TestRuvoAdmin)

@@ -30,7 +30,7 @@ const char usageText[] =
     "  ruvo-admin create-db PATH\n"
     "      Create a new database file at PATH with the current schema (3.21).\n"
     "      An existing PATH is never overwritten.\n"
-    "  ruvo-admin demo PATH [--households N] [--farms M] [--seed S]\n"
+    "  ruvo-admin demo PATH [--households N] [--farms M] [--seed S] [--clean]\n"
     "      Fill the new database at PATH with reference books, a demo okrug and\n"
     "      synthetic households and farms. See ruvo-admin demo --help.\n"
     "  ruvo-admin flk DB --period INDEX [--out FILE]\n"
@@ -41,7 +41,7 @@ const char usageText[] =
     "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk: see its help).\n";
 
 const char demoUsageText[] =
-    "Usage: ruvo-admin demo PATH [--households N] [--farms M] [--seed S]\n"
+    "Usage: ruvo-admin demo PATH [--households N] [--farms M] [--seed S] [--clean]\n"
     "\n"
     "Fills the database at PATH (made by ruvo-admin create-db) with reference\n"
     "books, a demo okrug, N households and M farms.\n"
@@ -49,6 +49,8 @@ const char demoUsageText[] =
     "  --farms M        farms to make, 0..1000000 (default 30)\n"
     "  --seed S         random seed, 0..4294967295 (default 1); the same seed\n"
     "                   gives the same okrug\n"
+    "  --clean          leave out the deliberate faults that a demo okrug\n"
+    "                   otherwise has for the FLK and the save rules to find\n"
     "\n"
     "Login to the demo database: any login of three or more characters with\n"
     "the password Demo2024!\n";
@@ -136,6 +138,10 @@ int demo(const QStringList &args)
             path = arg;
             continue;
         }
+        if (arg == u"--clean") {
+            options.clean = true;
+            continue;
+        }
         QString name = arg;
         QString value;
         if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
@@ -199,7 +205,8 @@ int demo(const QStringList &args)
                       .arg(QFileInfo(path).absoluteFilePath())
                       .arg(options.households)
                       .arg(options.farms)
-                      .arg(options.seed));
+                      .arg(options.seed)
+                  + (options.clean ? QStringLiteral(", without deliberate faults") : QString()));
     return Done;
 }
 
