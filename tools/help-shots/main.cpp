@@ -5,8 +5,11 @@
 #include "books/forms/ExpandableGroup.h"
 #include "books/sections/LivestockPage.h"
 #include "app/mainwindow/TForm1.h"
+#include "app/services/Catalog.h"
 #include "db/Dataset.h"
 #include "db/TFDM.h"
+#include "flk/FlkLists.h"
+#include "flk/TFFLK.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 
@@ -63,5 +66,22 @@ int main(int argc, char *argv[])
     for (Dataset &list = form->fdm().TKPUCatal; !list.eof() && !(livestock.value(u"PTITSA"_s).toInt() > 0);)
         list.next();
     qobject_cast<LivestockPage *>(form->pages().page(BookPages::Livestock))->group(u"PTITSA"_s)->setExpanded(true);
-    return shoot(BookPages::Livestock, "livestock.png") ? 0 : 1;
+    if (!shoot(BookPages::Livestock, "livestock.png"))
+        return 1;
+
+    // The FLK result window as a run on the demo okrug fills it: the demo's
+    // 33rd household has no dwelling, one member lacks the sex.
+    const FlkLists example{
+        {catalog(u"a9"_s) + u" (ID): 33; "_s, QString(),
+         u"Список (IIN, ID) ДХ, где отсутствует пол: 850315300471, 66; "_s, QString()},
+        {u"Список (ID, ИИН) домашних хозяйств, где не заполнен код РКА !; 12, 870512350218; "_s, QString()}};
+    TFFLK &flk = form->flk();
+    flk.showLists(example);
+    flk.resize(820, 480);
+    QCoreApplication::processEvents();
+    if (!flk.grab().save(out + u"flk.png"_s)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out + u"flk.png"_s));
+        return 1;
+    }
+    return 0;
 }
