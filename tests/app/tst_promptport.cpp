@@ -353,33 +353,45 @@ void TestPromptPort::qtButtonsSpeakRussian()
 }
 
 // The real save dialog carries what its caller asked for; a name typed
-// without an extension gets the default one.
+// without an extension gets the default one; a folder that does not exist
+// is refused and the dialog comes again.
 void TestPromptPort::qtSaveDialogAsAsked()
 {
     QTemporaryDir dir;
     QtPromptPort port;
-    QString title, accept, suffix;
+    QString title, accept, suffix, refusal;
     QStringList filters;
     bool confirmsOverwrite = false;
     QFileDialog::FileMode mode = QFileDialog::Directory;
+    int dialogs = 0;
     QTimer poll;
     QElapsedTimer started;
     started.start();
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (started.elapsed() > 5000 && QApplication::activeModalWidget())
-                QApplication::activeModalWidget()->close();
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            refusal = box->text();
+            box->button(QMessageBox::Ok)->click();
             return;
         }
-        poll.stop();
-        title = dialog->windowTitle();
-        accept = dialog->labelText(QFileDialog::Accept);
-        suffix = dialog->defaultSuffix();
-        filters = dialog->nameFilters();
-        confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        mode = dialog->fileMode();
-        dialog->selectFile(dir.filePath(QStringLiteral("result")));
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog || !dialog->isVisible()) {
+            if (started.elapsed() > 5000 && modal)
+                modal->close();
+            return;
+        }
+        if (++dialogs == 1) {
+            title = dialog->windowTitle();
+            accept = dialog->labelText(QFileDialog::Accept);
+            suffix = dialog->defaultSuffix();
+            filters = dialog->nameFilters();
+            confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            mode = dialog->fileMode();
+            dialog->selectFile(dir.filePath(QStringLiteral("gone/result")));
+        } else {
+            poll.stop();
+            dialog->selectFile(dir.filePath(QStringLiteral("result")));
+        }
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
     });
     poll.start(10);
@@ -392,6 +404,9 @@ void TestPromptPort::qtSaveDialogAsAsked()
     QCOMPARE(filters, QStringList{QStringLiteral("*.txt")});
     QVERIFY(confirmsOverwrite);
     QCOMPARE(mode, QFileDialog::AnyFile);
+    QCOMPARE(refusal, QStringLiteral("Папка %1 не существует. Выберите существующую папку.")
+                          .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("gone")))));
+    QCOMPARE(dialogs, 2);
     QCOMPARE(chosen, dir.filePath(QStringLiteral("result.txt")));
 }
 

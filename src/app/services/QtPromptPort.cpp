@@ -1,8 +1,11 @@
 #include "app/services/QtPromptPort.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -92,9 +95,17 @@ QString QtPromptPort::saveFileName(const SaveFile &request)
     if (!request.acceptLabel.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
     dialog.setDefaultSuffix(request.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString chosen = dialog.selectedFiles().constFirst();
+        // The toolkit's dialog takes a typed folder that does not exist.
+        const QString folder = QFileInfo(chosen).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return chosen;
+        warning(QCoreApplication::translate("QtPromptPort", "Папка %1 не существует. Выберите существующую папку.")
+                    .arg(QDir::toNativeSeparators(folder)));
+    }
 }
 
 int QtPromptPort::exec(QDialog &dialog)
