@@ -1,7 +1,7 @@
 #include "flk/FlkChecks.h"
 
 #include "app/services/Catalog.h"
-#include "books/household/MemberValidation.h"
+#include "flk/MemberValidation.h"
 
 #include <array>
 #include <stdexcept>

@@ -7,6 +7,7 @@
 #include "app/mainwindow/TForm1.h"
 #include "books/SectionRegistry.h"
 #include "books/sections/LandPage.h"
+#include "flk/TFFLK.h"
 #include "app/services/LogManager.h"
 #include "db/Connection.h"
 #include "db/TFDM.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
@@ -109,6 +111,7 @@ private slots:
     void enterKey();
     void farmCardIsSavedInItsSettlement();
     void bookSwitchShowsTheOpenBooksRows();
+    void flkCommandShowsTheWholeDatabasesFindings();
 
 private:
     // The program as start-up leaves it (household book, refresh steps run),
@@ -845,6 +848,25 @@ void TestNavigation::bookSwitchShowsTheOpenBooksRows()
     form->actions().AKfh->trigger();
     QCOMPARE(farms.value(u"ID"_s), farm);
     shows(farm);
+}
+
+// "Проверка ФЛК" from the menu: the checks over the whole database (the
+// demo's deliberate faults are in every settlement), the result window, the log line.
+void TestNavigation::flkCommandShowsTheWholeDatabasesFindings()
+{
+    QStringList log;
+    TLogManager::GetInstance().OnLogEvent = [&log](const QString &line, TLogMsgType) { log << line; };
+    auto stopListening = qScopeGuard([] { TLogManager::GetInstance().OnLogEvent = {}; });
+    auto form = startShown(29, 0);
+    QVERIFY(form->actions().AFlk->isEnabled());
+    m_port->clearRecord();
+    form->actions().AFlk->trigger();
+    QVERIFY(form->flk().isVisible());
+    QVERIFY(!form->flk().lists().mandatory.isEmpty());
+    QCOMPARE(form->flk().mandatoryView()->toPlainText().split(u'\n').constFirst(),
+             form->flk().lists().mandatory.constFirst());
+    QVERIFY(m_port->messages().isEmpty());
+    QVERIFY(!log.filter(u"Пользователь проверил данные на ФЛК ! "_s + form->context().UserLogin).isEmpty());
 }
 
 void TestNavigation::farmCardIsSavedInItsSettlement()

@@ -40,6 +40,8 @@
 #include "books/sections/Livestock.h"
 #include "app/login/TfrmResetPassword.h"
 #include "db/DatasetTableModel.h"
+#include "flk/FlkLists.h"
+#include "flk/FlkRun.h"
 #include "db/TFDM.h"
 #include "flk/TFFLK.h"
 
@@ -158,6 +160,14 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
 }
 
 TForm1::~TForm1() = default;
+
+FlkCheckCommand::Outcome TForm1::AFlkExecute()
+{
+    auto run = [this](FlkLists &lists, const std::function<void(int)> &beforeCheck) {
+        runFlk(*m_fdm, m_context, lists, beforeCheck);
+    };
+    return FlkCheckCommand(m_port, *this, *m_flk, run).AFlkExecute(m_context.UserLogin);
+}
 
 OkedSelector &TForm1::farmActivities() const
 {
@@ -396,6 +406,8 @@ void TForm1::connectActions()
             [this] { guarded(m_port, [this] { switchLanguage(LanguageManager::Kazakh); }); });
     connect(a.ARus, &QAction::triggered, this,
             [this] { guarded(m_port, [this] { switchLanguage(LanguageManager::Russian); }); });
+    a.AFlk->setEnabled(true);
+    connect(a.AFlk, &QAction::triggered, this, [this] { AFlkExecute(); });
     a.AHelp->setEnabled(true);
     a.AVersion->setEnabled(true);
     connect(a.AHelp, &QAction::triggered, this, [this] { m_help->showGuide(); });

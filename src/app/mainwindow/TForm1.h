@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainwindow/MainActions.h"
+#include "flk/FlkCheckCommand.h"
 #include "app/services/SingleInstance.h"
 #include "app/services/WorkContext.h"
 #include "books/SectionRegistry.h"
@@ -90,6 +91,8 @@ public:
     void updateCaption();
     void updateStatusField();
     void ALoggingExecute();
+    // "Проверка ФЛК": the 90 checks over the whole database, then the result window.
+    FlkCheckCommand::Outcome AFlkExecute();
     // "Казахский" (LanguageManager::Kazakh) and "Русский" (Russian). Unsaved
     // section input is offered for saving first; a Cancel or a refused save
     // stops the switch with nothing changed.
