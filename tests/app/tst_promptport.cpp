@@ -380,7 +380,8 @@ void TestPromptPort::qtSaveDialogAsAsked()
                 modal->close();
             return;
         }
-        if (++dialogs == 1) {
+        if (dialogs == 0) {
+            dialogs = 1;
             title = dialog->windowTitle();
             accept = dialog->labelText(QFileDialog::Accept);
             suffix = dialog->defaultSuffix();
@@ -388,8 +389,9 @@ void TestPromptPort::qtSaveDialogAsAsked()
             confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
             mode = dialog->fileMode();
             dialog->selectFile(dir.filePath(QStringLiteral("gone/result")));
-        } else {
-            poll.stop();
+        } else if (!refusal.isEmpty()) {
+            // Shown again after the refusal; chosen until it closes.
+            dialogs = 2;
             dialog->selectFile(dir.filePath(QStringLiteral("result")));
         }
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
@@ -398,6 +400,7 @@ void TestPromptPort::qtSaveDialogAsAsked()
     const QString chosen = port.saveFileName(
         {QStringLiteral("Сохраняем"), dir.path(), QStringLiteral("*.txt"), QStringLiteral("Сохранить"),
          QStringLiteral("txt")});
+    poll.stop();
     QCOMPARE(title, QStringLiteral("Сохраняем"));
     QCOMPARE(accept, QStringLiteral("Сохранить"));
     QCOMPARE(suffix, QStringLiteral("txt"));

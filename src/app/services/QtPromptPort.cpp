@@ -87,15 +87,16 @@ QString QtPromptPort::openFileName(const QString &caption, const QString &dir,
 
 QString QtPromptPort::saveFileName(const SaveFile &request)
 {
-    QFileDialog dialog(parentWidget(), request.caption, request.dir, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // Only a file in a folder that exists; replacing a file is asked first.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (!request.acceptLabel.isEmpty())
-        dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
-    dialog.setDefaultSuffix(request.defaultSuffix);
     for (;;) {
+        // A new dialog each time, in the folder it was asked for.
+        QFileDialog dialog(parentWidget(), request.caption, request.dir, request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // Only a file in a folder that exists; replacing a file is asked first.
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        if (!request.acceptLabel.isEmpty())
+            dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
+        dialog.setDefaultSuffix(request.defaultSuffix);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         const QString chosen = dialog.selectedFiles().constFirst();
