@@ -19,6 +19,8 @@
 #include "app/mainwindow/TForm1.h"
 #include "db/Dataset.h"
 #include "db/TFDM.h"
+#include "flk/FlkLists.h"
+#include "flk/FlkRun.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -92,6 +94,8 @@ private:
     int m_count = 0;
 };
 
+constexpr int FlkRuns = 3;
+
 struct Options
 {
     QString db;
@@ -135,6 +139,7 @@ private:
     void changeKato(TFDM &fdm, StatementRecorder &recorder);
     void cardSwitch(TFDM &fdm, StatementRecorder &recorder);
     void farmCardSwitch(TForm1 &form);
+    void flk(TForm1 &form, StatementRecorder &recorder);
     void withoutOurLayer(TFDM &fdm);
     void saves(TFDM &fdm, BenchPort &port);
     void saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QString &section, const QString &field);
@@ -147,6 +152,8 @@ private:
     QList<int> m_rows; // the cards the switches visit
     QStringList m_katoSql;
     QList<QStringList> m_switchSql;
+    QStringList m_flkSql;
+    double m_flkMs = -1;
     double m_katoMs = -1;   // our medians, for the ratios
     double m_switchMs = -1;
     qint64 m_startupHwmKb = -1;
@@ -238,6 +245,11 @@ void Bench::inProcess()
         } catch (const std::exception &e) {
             m_report.addFailure(u"card switch"_s, QString::fromUtf8(e.what()));
         }
+        try {
+            flk(*form, recorder);
+        } catch (const std::exception &e) {
+            m_report.addFailure(u"FLK"_s, QString::fromUtf8(e.what()));
+        }
     }
     withoutOurLayer(fdm);
     try {
@@ -321,6 +333,29 @@ void Bench::cardSwitch(TFDM &fdm, StatementRecorder &recorder)
     m_switchMs = summarize(ms).median;
 }
 
+// The 90 checks as "Проверка ФЛК" runs them, without the windows: the first
+// run writes the statements down, the others are timed.
+void Bench::flk(TForm1 &form, StatementRecorder &recorder)
+{
+    FlkLists lists;
+    recorder.start();
+    runFlk(form.fdm(), form.context(), lists);
+    m_flkSql = recorder.stop();
+    QList<double> ms;
+    for (int i = 0; i < FlkRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        runFlk(form.fdm(), form.context(), lists);
+        ms << msSince(t);
+    }
+    m_report.add(u"FLK, 90 checks"_s, ms, u"ms"_s);
+    m_report.addNote(u"period %1; %2 statements, %3 mandatory and %4 warning lines"_s.arg(form.context().PeriodIndex)
+                         .arg(m_flkSql.size())
+                         .arg(lists.mandatory.size())
+                         .arg(lists.warnings.size()));
+    m_flkMs = summarize(ms).median;
+}
+
 // The same in the farm book, whose switch reopens thirteen sections; the
 // household book is open again afterwards.
 void Bench::farmCardSwitch(TForm1 &form)
@@ -387,6 +422,7 @@ void Bench::withoutOurLayer(TFDM &fdm)
     };
     measure(u"ChangeKato"_s, repeated({m_katoSql}, m_o.runs), m_katoMs);
     measure(u"card switch"_s, repeated(m_switchSql, 3), m_switchMs);
+    measure(u"FLK"_s, repeated({m_flkSql}, FlkRuns), m_flkMs);
     m_report.addNote(u"client library alone: the same statements prepared, executed and every row fetched"
                      " into the engine's buffers, nothing converted; the engine's own time for these rows"_s);
 }
