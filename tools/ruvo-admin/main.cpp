@@ -112,6 +112,23 @@ int createDb(const QStringList &args)
     return Done;
 }
 
+// An option's name and value, given as "--name=value" or "--name value" (the
+// latter moves `i` on); false when the value is missing.
+bool optionValue(const QStringList &args, qsizetype &i, QString &name, QString &value)
+{
+    const QString &arg = args[i];
+    if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
+        name = arg.left(eq);
+        value = arg.mid(eq + 1);
+        return true;
+    }
+    name = arg;
+    if (i + 1 >= args.size())
+        return false;
+    value = args[++i];
+    return true;
+}
+
 std::optional<qint64> wholeNumber(const QString &text, qint64 max)
 {
     bool ok = false;
@@ -142,16 +159,10 @@ int demo(const QStringList &args)
             options.clean = true;
             continue;
         }
-        QString name = arg;
+        QString name;
         QString value;
-        if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
-            name = arg.left(eq);
-            value = arg.mid(eq + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
+        if (!optionValue(args, i, name, value))
             return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), demoUsageText);
-        }
         if (name == u"--households" || name == u"--farms") {
             const auto v = wholeNumber(value, 1000000);
             if (!v)
@@ -235,16 +246,10 @@ int flk(const QStringList &args)
             path = arg;
             continue;
         }
-        QString name = arg;
+        QString name;
         QString value;
-        if (const qsizetype eq = arg.indexOf(u'='); eq > 0) {
-            name = arg.left(eq);
-            value = arg.mid(eq + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
+        if (!optionValue(args, i, name, value))
             return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), flkUsageText);
-        }
         if (name == u"--period") {
             const auto v = wholeNumber(value, 29);
             if (!v)
