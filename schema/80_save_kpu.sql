@@ -4,8 +4,10 @@
 --  * EXPORT_PERIOD has exactly one active header (ISACTIVE = 1) for the period,
 --    with a version one above every earlier version of that period and today's
 --    date; earlier headers stay with ISACTIVE = 0 (their content is not kept);
---  * every archive table holds, for EXPORT_ID = V_PERIOD_ID, exactly the rows its
---    live table holds now.
+--  * every archive table but AR_KFH_CATAL, AR_ZEM, AR_TEPLITSY and AR_ZHIV holds,
+--    for EXPORT_ID = V_PERIOD_ID, exactly the rows its live table holds now.
+-- The slice command replaces those four itself right after this procedure, in
+-- the same transaction; copying them here as well would only cost time.
 COMMIT;
 SET TERM ^ ;
 CREATE PROCEDURE SAVE_KPU (V_PERIOD_ID INTEGER)
@@ -22,9 +24,6 @@ BEGIN
     UPDATE EXPORT_PERIOD SET ISACTIVE = 0 WHERE PERIOD = :V_PERIOD_ID AND ISACTIVE = 1;
     INSERT INTO EXPORT_PERIOD (PERIOD, VERSION_N, ACTUAL_DATE, ISACTIVE)
     VALUES (:V_PERIOD_ID, :V_VERSION, CURRENT_DATE, 1);
-
-    DELETE FROM AR_KFH_CATAL WHERE EXPORT_ID = :V_PERIOD_ID;
-    INSERT INTO AR_KFH_CATAL SELECT e.*, :V_PERIOD_ID FROM KFH_CATAL e;
 
     DELETE FROM AR_KFH_SOSTAV WHERE EXPORT_ID = :V_PERIOD_ID;
     INSERT INTO AR_KFH_SOSTAV SELECT e.*, :V_PERIOD_ID FROM KFH_SOSTAV e;
@@ -70,16 +69,5 @@ BEGIN
 
     DELETE FROM AR_TEHNIKA WHERE EXPORT_ID = :V_PERIOD_ID;
     INSERT INTO AR_TEHNIKA SELECT e.*, :V_PERIOD_ID FROM TEHNIKA e;
-
-    DELETE FROM AR_ZEM WHERE EXPORT_ID = :V_PERIOD_ID;
-    INSERT INTO AR_ZEM SELECT e.*, :V_PERIOD_ID FROM ZEM e;
-
-    DELETE FROM AR_ZHIV WHERE EXPORT_ID = :V_PERIOD_ID;
-    INSERT INTO AR_ZHIV SELECT e.*, :V_PERIOD_ID FROM ZHIV e;
-    DELETE FROM AR_TEPLITSY WHERE EXPORT_ID = :V_PERIOD_ID;
-    INSERT INTO AR_TEPLITSY
-    SELECT ID, ID_CATAL, OVOSHEY, CVETOV, GRIBOV, PROCHEE, ACTUAL_DATE,
-           OVOSHEY_V, CVETOV_V, GRIBOV_V, PROCHEE_V, :V_PERIOD_ID
-      FROM TEPLITSY;
 END^
 SET TERM ; ^

@@ -192,12 +192,16 @@ void TestSchema::saveKpuTwiceLeavesOneActiveSlice()
     QCOMPARE(scalar(db(), u"select count(*) from export_period e, periods p "
                           "where isactive=1 and p.id=e.period and p.id = ?"_s, {period}).toInt(), 1);
 
+    // Four tables are left to the slice command, which replaces them right after.
+    const QStringList leftToTheCommand = {u"KFH_CATAL"_s, u"ZEM"_s, u"ZHIV"_s, u"TEPLITSY"_s};
     for (const QString &table : ArchivedTables + QStringList{u"TEPLITSY"_s}) {
         const int live = scalar(db(), u"select count(*) from "_s + table).toInt();
         const int archived = scalar(db(), u"select count(*) from AR_%1 where EXPORT_ID = ?"_s.arg(table),
                                     {period}).toInt();
+        const int expected = leftToTheCommand.contains(table) ? 0 : live;
         QVERIFY2(live > 0, qPrintable(table));
-        QVERIFY2(archived == live, qPrintable(u"%1: %2 archived, %3 live"_s.arg(table).arg(archived).arg(live)));
+        QVERIFY2(archived == expected,
+                 qPrintable(u"%1: %2 archived, %3 live"_s.arg(table).arg(archived).arg(live)));
     }
 }
 

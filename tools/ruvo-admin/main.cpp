@@ -1,16 +1,20 @@
 // Headless work on p1.fdb for scripts, tests and benchmarks. Every command
 // calls the same core functions as the program.
 
+#include "app/services/Catalog.h"
 #include "app/services/WorkContext.h"
 #include "db/Connection.h"
 #include "db/DatabaseCreator.h"
 #include "db/TFDM.h"
 #include "demo/DemoOkrug.h"
+#include "exchange/DatabaseCopy.h"
+#include "exchange/PeriodSlice.h"
 #include "flk/FlkLists.h"
 #include "flk/FlkResultFile.h"
 #include "flk/FlkRun.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUuid>
@@ -36,9 +40,12 @@ const char usageText[] =
     "  ruvo-admin flk DB --period INDEX [--out FILE]\n"
     "      Run the FLK checks on DB and write the result file. See\n"
     "      ruvo-admin flk --help.\n"
+    "  ruvo-admin slice DB --period INDEX\n"
+    "      Take the slice of a period and keep the dated copy of DB. See\n"
+    "      ruvo-admin slice --help.\n"
     "  ruvo-admin --help\n"
     "\n"
-    "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk: see its help).\n";
+    "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk, slice: see their help).\n";
 
 const char demoUsageText[] =
     "Usage: ruvo-admin demo PATH [--households N] [--farms M] [--seed S] [--clean]\n"
@@ -68,6 +75,19 @@ const char flkUsageText[] =
     "\n"
     "Exit codes: 0 no mandatory finding, 1 mandatory findings, 2 error or wrong\n"
     "arguments (the message goes to standard error).\n";
+
+const char sliceUsageText[] =
+    "Usage: ruvo-admin slice DB --period INDEX\n"
+    "\n"
+    "Takes the slice of the period whose PERIODS ID is INDEX (0 = January 2012,\n"
+    "odd = July) in the database DB, as the program's \"Создание среза\" takes it,\n"
+    "then keeps the dated copy archive/P1_dd.MM.yyyy.FDB in the folder of DB (at\n"
+    "most one a day: an existing copy is kept).\n"
+    "  --period INDEX   0..29\n"
+    "\n"
+    "Prints the outcome and the copy's path. Exit codes: 0 the slice was taken\n"
+    "(whether or not a copy was made), 2 error or wrong arguments (the message\n"
+    "goes to standard error; a failed slice leaves the previous one as it was).\n";
 
 void print(FILE *to, const QString &text)
 {
@@ -223,7 +243,8 @@ int demo(const QStringList &args)
 
 enum FlkExitCode { FlkClean = 0, FlkFindings = 1, FlkError = 2 };
 
-int flkError(const QString &why)
+// The batch commands (flk, slice) end on an error with 2.
+int batchError(const QString &why)
 {
     print(stderr, QStringLiteral("ruvo-admin: ") + why);
     return FlkError;
@@ -266,7 +287,7 @@ int flk(const QStringList &args)
     if (path.isEmpty() || !period)
         return wrongArguments(QStringLiteral("flk needs a DB and --period."), flkUsageText);
     if (!QFileInfo(path).isFile())
-        return flkError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
+        return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
 
     WorkContext context;
     context.PeriodIndex = *period;
@@ -284,9 +305,64 @@ int flk(const QStringList &args)
             FlkResultFile::write(out, lists);
         }
     } catch (const std::exception &e) {
-        return flkError(QStringLiteral("flk failed: ") + QString::fromUtf8(e.what()));
+        return batchError(QStringLiteral("flk failed: ") + QString::fromUtf8(e.what()));
     }
     return lists.mandatory.isEmpty() ? FlkClean : FlkFindings;
+}
+
+int slice(const QStringList &args)
+{
+    QString path;
+    std::optional<int> period;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString arg = args[i];
+        if (isHelp(arg)) {
+            std::fputs(sliceUsageText, stdout);
+            return Done;
+        }
+        if (!arg.startsWith(u"--")) {
+            if (!path.isEmpty())
+                return wrongArguments(QStringLiteral("slice takes one DB, got also %1.").arg(arg), sliceUsageText);
+            path = arg;
+            continue;
+        }
+        QString name;
+        QString value;
+        if (!optionValue(args, i, name, value))
+            return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), sliceUsageText);
+        if (name != u"--period")
+            return wrongArguments(QStringLiteral("unknown option %1.").arg(name), sliceUsageText);
+        const auto v = wholeNumber(value, 29);
+        if (!v)
+            return wrongArguments(QStringLiteral("--period needs a whole number from 0 to 29, got \"%1\".")
+                                      .arg(value),
+                                  sliceUsageText);
+        period = int(*v);
+    }
+    if (path.isEmpty() || !period)
+        return wrongArguments(QStringLiteral("slice needs a DB and --period."), sliceUsageText);
+    const QFileInfo db(path);
+    if (!db.isFile())
+        return batchError(QStringLiteral("there is no database at %1.").arg(db.absoluteFilePath()));
+
+    WorkContext context;
+    context.PeriodIndex = *period;
+    try {
+        TFDM fdm(context);
+        fdm.connectDatabase(db.absoluteFilePath());
+        PeriodSlice::take(fdm, *period);
+        print(stdout, catalog(QStringLiteral("a3")));
+        const DatabaseCopy::Outcome copy =
+            DatabaseCopy::make(fdm.session(), db.absolutePath() + QStringLiteral("/archive"), QDate::currentDate());
+        print(stdout, DatabaseCopy::logLine(copy.copied));
+        if (copy.copied)
+            print(stdout, copy.target);
+        else
+            print(stderr, QStringLiteral("ruvo-admin: no copy: ") + copy.failure);
+    } catch (const std::exception &e) {
+        return batchError(QStringLiteral("slice failed: ") + QString::fromUtf8(e.what()));
+    }
+    return Done;
 }
 
 } // namespace
@@ -308,5 +384,7 @@ int main(int argc, char *argv[])
         return demo(args);
     if (command == u"flk")
         return flk(args);
+    if (command == u"slice")
+        return slice(args);
     return wrongArguments(QStringLiteral("unknown command \"%1\".").arg(command));
 }
