@@ -3268,6 +3268,29 @@
     </message>
 </context>
 <context>
+    <name>TFArh</name>
+    <message>
+        <source>Да</source>
+        <translation>Иә</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Жоқ</translation>
+    </message>
+    <message>
+        <source>Создание среза периода</source>
+        <translation>Кезең кесіндісін жасау</translation>
+    </message>
+    <message>
+        <source>Внимание: Вы действительно хотите сохранить текущее состояние книг в периоде?</source>
+        <translation>Назар аударыңыз: кітаптардың қазіргі жай-күйін кезеңде шынымен сақтағыңыз келе ме?</translation>
+    </message>
+    <message>
+        <source>Период:</source>
+        <translation>Кезең:</translation>
+    </message>
+</context>
+<context>
     <name>TFFLK</name>
     <message>
         <source>Результат проверки ФЛК</source>

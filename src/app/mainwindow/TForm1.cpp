@@ -40,6 +40,7 @@
 #include "books/sections/Livestock.h"
 #include "app/login/TfrmResetPassword.h"
 #include "db/DatasetTableModel.h"
+#include "exchange/SliceCommand.h"
 #include "flk/FlkLists.h"
 #include "flk/FlkRun.h"
 #include "db/TFDM.h"
@@ -167,6 +168,11 @@ FlkCheckCommand::Outcome TForm1::AFlkExecute()
         runFlk(*m_fdm, m_context, lists, beforeCheck);
     };
     return FlkCheckCommand(m_port, *this, *m_flk, run).AFlkExecute(m_context.UserLogin);
+}
+
+bool TForm1::AArhExecute()
+{
+    return SliceCommand(m_port, *this, *m_fdm).AArhExecute(m_context);
 }
 
 OkedSelector &TForm1::farmActivities() const
@@ -408,6 +414,8 @@ void TForm1::connectActions()
             [this] { guarded(m_port, [this] { switchLanguage(LanguageManager::Russian); }); });
     a.AFlk->setEnabled(true);
     connect(a.AFlk, &QAction::triggered, this, [this] { AFlkExecute(); });
+    a.AArh->setEnabled(true);
+    connect(a.AArh, &QAction::triggered, this, [this] { AArhExecute(); });
     a.AHelp->setEnabled(true);
     a.AVersion->setEnabled(true);
     connect(a.AHelp, &QAction::triggered, this, [this] { m_help->showGuide(); });

@@ -93,6 +93,7 @@ public:
     void ALoggingExecute();
     // "Проверка ФЛК": the 90 checks over the whole database, then the result window.
     FlkCheckCommand::Outcome AFlkExecute();
+    bool AArhExecute(); // "Создание среза"; true when the slice was taken
     // "Казахский" (LanguageManager::Kazakh) and "Русский" (Russian). Unsaved
     // section input is offered for saving first; a Cancel or a refused save
     // stops the switch with nothing changed.
