@@ -3569,4 +3569,34 @@
         <translation>Нұсқа: %1, %2 жағдай бойынша</translation>
     </message>
 </context>
+<context>
+    <name>WinZipAesEncryptor</name>
+    <message>
+        <source>Не удалось зашифровать архив: ошибка библиотеки шифрования (%1) %2</source>
+        <translation>Мұрағатты шифрлау мүмкін болмады: шифрлау кітапханасының қатесі (%1) %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZipAesWriter</name>
+    <message>
+        <source>Недопустимое имя файла в архиве %1</source>
+        <translation>%1 мұрағатындағы файл атауы жарамсыз</translation>
+    </message>
+    <message>
+        <source>Не удалось создать архив %1: %2</source>
+        <translation>%1 мұрағатын құру мүмкін болмады: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось сжать данные архива %1</source>
+        <translation>%1 мұрағатының деректерін сығу мүмкін болмады</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить архив %1: %2</source>
+        <translation>%1 мұрағатын сақтау мүмкін болмады: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать архив %1: %2</source>
+        <translation>%1 мұрағатын жазу мүмкін болмады: %2</translation>
+    </message>
+</context>
 </TS>
