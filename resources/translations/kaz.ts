@@ -731,6 +731,25 @@
     </message>
 </context>
 <context>
+    <name>ExportCommand</name>
+    <message>
+        <source>Сохраняем книгу</source>
+        <translation>Кітапты сақтау</translation>
+    </message>
+    <message>
+        <source>Книги</source>
+        <translation>Кітаптар</translation>
+    </message>
+    <message>
+        <source>Запись раздела %1 (%2 из %3)...</source>
+        <translation>%1 бөлімі жазылуда (%3 ішінен %2)...</translation>
+    </message>
+    <message>
+        <source>Файл книг не создан. Проверьте, что в выбранной папке можно сохранять файлы и на диске достаточно места, и повторите экспорт.</source>
+        <translation>Кітаптар файлы жасалмады. Таңдалған қалтаға файл сақтауға болатынын және дискіде орын жеткілікті екенін тексеріп, экспортты қайталаңыз.</translation>
+    </message>
+</context>
+<context>
     <name>FarmCardPage</name>
     <message>
         <source>БИН</source>
@@ -3288,6 +3307,37 @@
     <message>
         <source>Период:</source>
         <translation>Кезең:</translation>
+    </message>
+</context>
+<context>
+    <name>TFExpPK</name>
+    <message>
+        <source>Экспорт данных книг</source>
+        <translation>Кітаптар деректерінің экспорты</translation>
+    </message>
+    <message>
+        <source>Выберите период</source>
+        <translation>Кезеңді таңдаңыз</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Болдырмау</translation>
+    </message>
+    <message>
+        <source>Период</source>
+        <translation>Кезең</translation>
+    </message>
+    <message>
+        <source>Версия</source>
+        <translation>Нұсқа</translation>
+    </message>
+    <message>
+        <source>Дата актуализации</source>
+        <translation>Өзектендірілген күні</translation>
     </message>
 </context>
 <context>

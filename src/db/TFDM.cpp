@@ -20,6 +20,7 @@ TFDM::TFDM(WorkContext &context, QObject *parent)
     , TKnigaProperty(m_session, u"TKnigaProperty"_s, this)
     , TVer(m_session, u"TVer"_s, this)
     , WorkQuery(m_session, u"WorkQuery"_s, this)
+    , ExportPeriods(m_session, u"ExportPeriods"_s, this)
 {
     TKPUCatal.setSelectSql(householdListSql(context.SortOrder));
     TKPUCatal.setStatements(StatementSet{
@@ -62,6 +63,8 @@ TFDM::TFDM(WorkContext &context, QObject *parent)
         " and NAME_SO is not distinct from :OLD_NAME_SO"_s,
         {}});
     TVer.setSelectSql(u"select * from ver"_s);
+    ExportPeriods.setSelectSql(u"select p.id,p.date_period, e.version_n,e.actual_date,e.file_send,e.date_send"
+                               " from export_period e, periods p where isactive=1 and p.id=e.period order by period"_s);
 
     for (const ReferenceListInfo &list : ReferenceLists::all()) {
         auto *ds = new Dataset(m_session, list.table, this);

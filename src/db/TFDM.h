@@ -50,6 +50,7 @@ public:
     Dataset TKnigaProperty; // the okrug settings row
     Dataset TVer;           // version and password row
     Dataset WorkQuery;      // general work query for compsql
+    Dataset ExportPeriods;  // the sliced periods, one row per active slice
 
     Dataset &reference(const QString &table);
     Dataset &section(const QString &datasetName);

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/DatabaseCreator.h"
 #include "db/TFDM.h"
+#include "exchange/BookExport.h"
 #include "demo/DemoOkrug.h"
 #include "exchange/DatabaseCopy.h"
 #include "exchange/PeriodSlice.h"
@@ -43,6 +44,9 @@ const char usageText[] =
     "  ruvo-admin slice DB --period INDEX\n"
     "      Take the slice of a period and keep the dated copy of DB. See\n"
     "      ruvo-admin slice --help.\n"
+    "  ruvo-admin export DB --period INDEX --out FILE\n"
+    "      Run the FLK checks, then write the period's slice as the encrypted\n"
+    "      book file FILE. See ruvo-admin export --help.\n"
     "  ruvo-admin --help\n"
     "\n"
     "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk, slice: see their help).\n";
@@ -88,6 +92,19 @@ const char sliceUsageText[] =
     "Prints the outcome and the copy's path. Exit codes: 0 the slice was taken\n"
     "(whether or not a copy was made), 2 error or wrong arguments (the message\n"
     "goes to standard error; a failed slice leaves the previous one as it was).\n";
+const char exportUsageText[] =
+    "Usage: ruvo-admin export DB --period INDEX --out FILE\n"
+    "\n"
+    "Runs the 90 FLK checks on the database DB for the period INDEX (0 = January\n"
+    "2012, odd = July); without a mandatory finding, writes the active slice of\n"
+    "that period as the program's \"Экспорт\" writes it: the encrypted archive FILE\n"
+    "(replaced when it exists), whose one entry keeps the proposed name\n"
+    "(dd-mm-yyyyvN.qzd2) and whose header names FILE by its absolute path.\n"
+    "  --period INDEX   0..29; the period must have a slice (ruvo-admin slice)\n"
+    "  --out FILE       the archive to write\n"
+    "\n"
+    "Exit codes: 0 exported, 1 mandatory FLK findings (nothing written), 2 error\n"
+    "or wrong arguments (the message goes to standard error).\n";
 
 void print(FILE *to, const QString &text)
 {
@@ -241,13 +258,13 @@ int demo(const QStringList &args)
     return Done;
 }
 
-enum FlkExitCode { FlkClean = 0, FlkFindings = 1, FlkError = 2 };
+// The batch commands: 0 done, 1 refused (the FLK found errors), 2 error.
+enum BatchExitCode { BatchDone = 0, BatchRefused = 1, BatchError = 2 };
 
-// The batch commands (flk, slice) end on an error with 2.
 int batchError(const QString &why)
 {
     print(stderr, QStringLiteral("ruvo-admin: ") + why);
-    return FlkError;
+    return BatchError;
 }
 
 int flk(const QStringList &args)
@@ -259,7 +276,7 @@ int flk(const QStringList &args)
         const QString arg = args[i];
         if (isHelp(arg)) {
             std::fputs(flkUsageText, stdout);
-            return FlkClean;
+            return BatchDone;
         }
         if (!arg.startsWith(u"--")) {
             if (!path.isEmpty())
@@ -307,7 +324,84 @@ int flk(const QStringList &args)
     } catch (const std::exception &e) {
         return batchError(QStringLiteral("flk failed: ") + QString::fromUtf8(e.what()));
     }
-    return lists.mandatory.isEmpty() ? FlkClean : FlkFindings;
+    return lists.mandatory.isEmpty() ? BatchDone : BatchRefused;
+}
+
+int exportBook(const QStringList &args)
+{
+    QString path;
+    QString out;
+    std::optional<int> period;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString arg = args[i];
+        if (isHelp(arg)) {
+            std::fputs(exportUsageText, stdout);
+            return BatchDone;
+        }
+        if (!arg.startsWith(u"--")) {
+            if (!path.isEmpty())
+                return wrongArguments(QStringLiteral("export takes one DB, got also %1.").arg(arg), exportUsageText);
+            path = arg;
+            continue;
+        }
+        QString name;
+        QString value;
+        if (!optionValue(args, i, name, value))
+            return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), exportUsageText);
+        if (name == u"--period") {
+            const auto v = wholeNumber(value, 29);
+            if (!v)
+                return wrongArguments(QStringLiteral("--period needs a whole number from 0 to 29, got \"%1\".")
+                                          .arg(value),
+                                      exportUsageText);
+            period = int(*v);
+        } else if (name == u"--out") {
+            out = value;
+        } else {
+            return wrongArguments(QStringLiteral("unknown option %1.").arg(name), exportUsageText);
+        }
+    }
+    if (path.isEmpty() || !period || out.isEmpty())
+        return wrongArguments(QStringLiteral("export needs a DB, --period and --out."), exportUsageText);
+    if (!QFileInfo(path).isFile())
+        return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
+
+    WorkContext context;
+    context.PeriodIndex = *period;
+    context.PeriodHalf = *period % 2 ? QStringLiteral("2") : QStringLiteral("1");
+    try {
+        TFDM fdm(context);
+        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        FlkLists lists;
+        runFlk(fdm, context, lists);
+        if (!lists.mandatory.isEmpty()) {
+            print(stderr, QStringLiteral("ruvo-admin: the FLK checks found errors that must be corrected; nothing "
+                                         "was exported (ruvo-admin flk lists them)."));
+            return BatchRefused;
+        }
+        const QSqlDatabase db = fdm.session().database();
+        const std::optional<BookExport::Slice> slice = BookExport::activeSlice(db, *period);
+        if (!slice)
+            return batchError(QStringLiteral("period %1 has no slice; take one first (ruvo-admin slice).").arg(*period));
+        fdm.TKnigaProperty.open();
+        ExportHeader header;
+        header.periodId = slice->periodId;
+        header.version = slice->version;
+        header.periodDate = slice->periodDate;
+        header.archivePath = QFileInfo(out).absoluteFilePath();
+        header.okrugName = fdm.TKnigaProperty.value(QStringLiteral("NAME_SO")).toString();
+        header.akim = fdm.TKnigaProperty.value(QStringLiteral("AKIM")).toString();
+        header.okrugKatoPrefix = fdm.TKnigaProperty.value(QStringLiteral("KATO")).toString().left(6);
+        header.exportDate = QDate::currentDate();
+        BookExport::writeArchive(db, header);
+        print(stdout, QStringLiteral("Exported period %1, version %2, to %3 (entry %4)")
+                          .arg(slice->periodId)
+                          .arg(slice->version)
+                          .arg(header.archivePath, ExportDocument::proposedFileName(slice->periodDate, slice->version)));
+    } catch (const std::exception &e) {
+        return batchError(QStringLiteral("export failed: ") + QString::fromUtf8(e.what()));
+    }
+    return BatchDone;
 }
 
 int slice(const QStringList &args)
@@ -386,5 +480,7 @@ int main(int argc, char *argv[])
         return flk(args);
     if (command == u"slice")
         return slice(args);
+    if (command == u"export")
+        return exportBook(args);
     return wrongArguments(QStringLiteral("unknown command \"%1\".").arg(command));
 }

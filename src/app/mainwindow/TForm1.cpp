@@ -41,6 +41,8 @@
 #include "app/login/TfrmResetPassword.h"
 #include "db/DatasetTableModel.h"
 #include "exchange/SliceCommand.h"
+#include "exchange/ExportCommand.h"
+#include "exchange/TFExpPK.h"
 #include "flk/FlkLists.h"
 #include "flk/FlkRun.h"
 #include "db/TFDM.h"
@@ -73,6 +75,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     if (m_ending)
         return;
 
+    m_expPK = new TFExpPK(this);
     // Created after the main window, so nothing above touches the database.
     m_fdm = new TFDM(m_context, this);
     m_selPeriod = new TFSelPeriod(m_fdm->TKnigaKato, m_port, this);
@@ -173,6 +176,11 @@ FlkCheckCommand::Outcome TForm1::AFlkExecute()
 bool TForm1::AArhExecute()
 {
     return SliceCommand(m_port, *this, *m_fdm).AArhExecute(m_context);
+}
+
+void TForm1::AExportExecute()
+{
+    ExportCommand(m_port, *this, *m_fdm, m_context, *m_expPK, [this] { return AFlkExecute(); }).AExportExecute();
 }
 
 OkedSelector &TForm1::farmActivities() const
@@ -416,6 +424,8 @@ void TForm1::connectActions()
     connect(a.AFlk, &QAction::triggered, this, [this] { AFlkExecute(); });
     a.AArh->setEnabled(true);
     connect(a.AArh, &QAction::triggered, this, [this] { AArhExecute(); });
+    a.AExport->setEnabled(true);
+    connect(a.AExport, &QAction::triggered, this, [this] { AExportExecute(); });
     a.AHelp->setEnabled(true);
     a.AVersion->setEnabled(true);
     connect(a.AHelp, &QAction::triggered, this, [this] { m_help->showGuide(); });

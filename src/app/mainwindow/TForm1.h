@@ -20,6 +20,7 @@ class HouseholdCard;
 class PromptPort;
 class QTableView;
 class TFDM;
+class TFExpPK;
 class TFFLK;
 class TFlogin;
 class TFproper;
@@ -66,6 +67,7 @@ public:
     Themes &themes() { return *m_themes; }
     HelpWindow &help() { return *m_help; }
     TFFLK &flk() { return *m_flk; }
+    TFExpPK &expPK() { return *m_expPK; }
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
@@ -94,6 +96,8 @@ public:
     // "Проверка ФЛК": the 90 checks over the whole database, then the result window.
     FlkCheckCommand::Outcome AFlkExecute();
     bool AArhExecute(); // "Создание среза"; true when the slice was taken
+    // "Экспорт": the FLK, then the chosen period's slice into an encrypted book file.
+    void AExportExecute();
     // "Казахский" (LanguageManager::Kazakh) and "Русский" (Russian). Unsaved
     // section input is offered for saving first; a Cancel or a refused save
     // stops the switch with nothing changed.
@@ -150,6 +154,7 @@ private:
     TFlogin *m_login = nullptr;
     TfrmResetPassword *m_resetPassword = nullptr;
     TFFLK *m_flk = nullptr;
+    TFExpPK *m_expPK = nullptr;
     Book m_book = Book::Farm;
     bool m_ending = false;
     bool m_activating = false;
