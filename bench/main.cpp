@@ -7,9 +7,11 @@
 // copies FILE into DIR as the program's p1.fdb and prints median and spread
 // of: the start-up to the first card (a child process each time), the load
 // of the book lists of the largest settlement (ChangeKato), the card switch,
-// the save of a member row and of a housing row, peak resident memory, and
-// the same SQL of the list load and the card switch run by the Qt driver
-// alone, by the client library alone and by isql-fb.
+// the save of a member row and of a housing row, the FLK, the period slice,
+// the book export, peak resident memory, and the same SQL of each run by the
+// Qt driver alone, by the client library alone and by isql-fb (the export:
+// its rows fetched by the client library plus its document compressed by
+// zlib alone).
 
 #include "BenchProgram.h"
 #include "Figures.h"
@@ -21,6 +23,11 @@
 #include "db/TFDM.h"
 #include "flk/FlkLists.h"
 #include "flk/FlkRun.h"
+#include "exchange/BookExport.h"
+#include "exchange/PeriodSlice.h"
+#include "db/ClientCursor.h"
+
+#include <zlib.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -95,6 +102,7 @@ private:
 };
 
 constexpr int FlkRuns = 3;
+constexpr int ExchangeRuns = 2; // the slice and the export: seconds each at 100,000 households
 
 struct Options
 {
@@ -140,6 +148,8 @@ private:
     void cardSwitch(TFDM &fdm, StatementRecorder &recorder);
     void farmCardSwitch(TForm1 &form);
     void flk(TForm1 &form, StatementRecorder &recorder);
+    void slice(TForm1 &form);
+    void bookExport(TForm1 &form);
     void withoutOurLayer(TFDM &fdm);
     void saves(TFDM &fdm, BenchPort &port);
     void saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QString &section, const QString &field);
@@ -154,6 +164,8 @@ private:
     QList<QStringList> m_switchSql;
     QStringList m_flkSql;
     double m_flkMs = -1;
+    QStringList m_sliceSql;
+    double m_sliceMs = -1;
     double m_katoMs = -1;   // our medians, for the ratios
     double m_switchMs = -1;
     qint64 m_startupHwmKb = -1;
@@ -250,6 +262,16 @@ void Bench::inProcess()
         } catch (const std::exception &e) {
             m_report.addFailure(u"FLK"_s, QString::fromUtf8(e.what()));
         }
+    }
+    try {
+        slice(*form);
+    } catch (const std::exception &e) {
+        m_report.addFailure(u"slice"_s, QString::fromUtf8(e.what()));
+    }
+    try {
+        bookExport(*form);
+    } catch (const std::exception &e) {
+        m_report.addFailure(u"export"_s, QString::fromUtf8(e.what()));
     }
     withoutOurLayer(fdm);
     try {
@@ -354,6 +376,141 @@ void Bench::flk(TForm1 &form, StatementRecorder &recorder)
                          .arg(lists.mandatory.size())
                          .arg(lists.warnings.size()));
     m_flkMs = summarize(ms).median;
+}
+
+// "Создание среза" without its dialogs and the dated copy: the one operation
+// of SAVE_KPU and the eight statements, committed.
+void Bench::slice(TForm1 &form)
+{
+    const int period = form.context().PeriodIndex;
+    m_sliceSql = QStringList{u"execute procedure SAVE_KPU(%1)"_s.arg(period)};
+    for (const SqlStatement &statement : PeriodSlice::archiveStatements(period))
+        m_sliceSql << statement.sql;
+    QList<double> ms;
+    for (int i = 0; i < ExchangeRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        PeriodSlice::take(form.fdm(), period);
+        ms << msSince(t);
+    }
+    m_report.add(u"slice"_s, ms, u"ms"_s);
+    m_report.addNote(u"period %1: SAVE_KPU and the four archive tables of its own, one committed operation"_s
+                         .arg(period));
+    m_sliceMs = summarize(ms).median;
+}
+
+namespace {
+
+// Deflate at level 9 as the archive makes it (raw stream, 32 KB window), of
+// the file at `path` read in pieces; milliseconds and the compressed size.
+double deflateFile(const QString &path, qint64 *compressed)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return -1;
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return -1;
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    QByteArray out(1 << 18, Qt::Uninitialized);
+    *compressed = 0;
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        const qint64 n = in.read(piece.data(), piece.size());
+        const int flush = n <= 0 ? Z_FINISH : Z_NO_FLUSH;
+        z.next_in = reinterpret_cast<Bytef *>(piece.data());
+        z.avail_in = uInt(qMax<qint64>(n, 0));
+        int r = Z_OK;
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(out.data());
+            z.avail_out = uInt(out.size());
+            r = deflate(&z, flush);
+            *compressed += out.size() - z.avail_out;
+        } while (z.avail_out == 0);
+        if (flush == Z_FINISH && r == Z_STREAM_END)
+            break;
+    }
+    const double ms = msSince(t);
+    deflateEnd(&z);
+    return ms;
+}
+
+} // namespace
+
+// "Экспорт" without its dialogs and the FLK: the document of the period's
+// slice streamed into the encrypted archive. Against it: the same nineteen
+// statements fetched by the client library alone plus the same document
+// compressed by zlib alone.
+void Bench::bookExport(TForm1 &form)
+{
+    const QSqlDatabase db = form.fdm().session().database();
+    const int period = form.context().PeriodIndex;
+    const std::optional<BookExport::Slice> slice = BookExport::activeSlice(db, period);
+    if (!slice) {
+        m_report.addFailure(u"export"_s, u"period %1 has no slice"_s.arg(period));
+        return;
+    }
+    ExportHeader header;
+    header.periodId = slice->periodId;
+    header.version = slice->version;
+    header.periodDate = slice->periodDate;
+    header.archivePath = m_o.work + u"/export.qzd2"_s;
+    header.exportDate = QDate::currentDate();
+    const qint64 peakBefore = peakResidentKb();
+    QList<double> ms;
+    for (int i = 0; i < ExchangeRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        BookExport::writeArchive(db, header);
+        ms << msSince(t);
+    }
+    const qint64 peakAfter = peakResidentKb();
+    m_report.add(u"export"_s, ms, u"ms"_s);
+
+    // The plain document once, for zlib alone; it is the benchmark's own
+    // synthetic data and is removed at once.
+    const QString plain = m_o.work + u"/export.xml"_s;
+    qint64 documentBytes = 0;
+    {
+        QFile out(plain);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            m_report.addFailure(u"export"_s, u"cannot write "_s + plain);
+            return;
+        }
+        ClientSnapshot snapshot(db);
+        ExportDocument::write(snapshot, header, [&out, &documentBytes](const char *data, qsizetype size) {
+            out.write(data, size);
+            documentBytes += size;
+        });
+    }
+    QStringList statements;
+    for (int i = 0; i < ExportDocument::SectionCount; ++i)
+        statements << ExportDocument::sectionSql(ExportDocument::section(i), period);
+    QList<double> raw, fetchMs, deflateMs;
+    qint64 compressed = 0;
+    for (int i = 0; i < ExchangeRuns; ++i) {
+        QString error;
+        const double fetch = runWithClientLibrary(db, statements, &error);
+        const double zip = deflateFile(plain, &compressed);
+        if (fetch < 0 || zip < 0) {
+            m_report.addFailure(u"export, raw work"_s, error.isEmpty() ? u"zlib failed"_s : error);
+            QFile::remove(plain);
+            return;
+        }
+        fetchMs << fetch;
+        deflateMs << zip;
+        raw << fetch + zip;
+    }
+    QFile::remove(plain);
+    m_report.add(u"export rows, client library alone"_s, fetchMs, u"ms"_s);
+    m_report.add(u"export document, zlib level 9 alone"_s, deflateMs, u"ms"_s);
+    ratio(u"export / (rows + zlib)"_s, summarize(ms).median, summarize(raw).median);
+    m_report.addNote(u"document %1 MB, archive %2 MB; peak resident memory %3 MB before the exports, %4 MB after"_s
+                         .arg(documentBytes / 1048576)
+                         .arg(QFileInfo(header.archivePath).size() / 1048576)
+                         .arg(peakBefore / 1024)
+                         .arg(peakAfter / 1024));
 }
 
 // The same in the farm book, whose switch reopens thirteen sections; the
@@ -520,6 +677,7 @@ void Bench::withIsql()
     };
     measure(u"ChangeKato"_s, repeated({m_katoSql}, m_o.runs), m_katoMs);
     measure(u"card switch"_s, repeated(m_switchSql, 3), m_switchMs);
+    measure(u"slice"_s, repeated({m_sliceSql}, ExchangeRuns), m_sliceMs);
     m_report.addNote(u"isql-fb: the recorded statements with their parameters as literals, one transaction,"
                      " rows printed to /dev/null; its time less that of a run that only connects"_s);
 }

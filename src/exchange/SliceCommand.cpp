@@ -14,10 +14,11 @@
 
 using namespace Qt::StringLiterals;
 
-SliceCommand::SliceCommand(PromptPort &port, QWidget &mainWindow, TFDM &fdm)
+SliceCommand::SliceCommand(PromptPort &port, QWidget &mainWindow, TFDM &fdm, TFArh &dialog)
     : m_port(port)
     , m_mainWindow(mainWindow)
     , m_fdm(fdm)
+    , m_dialog(dialog)
 {
 }
 
@@ -25,13 +26,12 @@ bool SliceCommand::AArhExecute(const WorkContext &context)
 {
     bool taken = false;
     guarded(m_port, [&] {
-        TFArh dialog(&m_mainWindow);
-        dialog.prepare(context.PeriodName);
+        m_dialog.prepare(context.PeriodName);
         if (const auto header = PeriodSlice::activeHeader(m_fdm, context.PeriodIndex)) {
-            dialog.setNotice(catalog(u"a1"_s) + shortDate(header->actualDate) + catalog(u"a2"_s)
+            m_dialog.setNotice(catalog(u"a1"_s) + shortDate(header->actualDate) + catalog(u"a2"_s)
                              + QString::number(header->version));
         }
-        if (m_port.exec(dialog) != QDialog::Accepted)
+        if (m_port.exec(m_dialog) != QDialog::Accepted)
             return;
         // Gone before an error box comes up, whatever the outcome.
         const auto progress = m_port.showProgress(catalog(u"splash"_s), &m_mainWindow);

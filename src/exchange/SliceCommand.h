@@ -4,6 +4,7 @@
 
 class PromptPort;
 class QWidget;
+class TFArh;
 class TFDM;
 struct WorkContext;
 
@@ -14,7 +15,7 @@ struct WorkContext;
 class SliceCommand
 {
 public:
-    SliceCommand(PromptPort &port, QWidget &mainWindow, TFDM &fdm);
+    SliceCommand(PromptPort &port, QWidget &mainWindow, TFDM &fdm, TFArh &dialog);
 
     // True when the slice was taken. A failure goes to the application error
     // handler; nothing is then logged and no copy is made.
@@ -26,4 +27,5 @@ private:
     PromptPort &m_port;
     QWidget &m_mainWindow;
     TFDM &m_fdm;
+    TFArh &m_dialog;
 };

@@ -84,6 +84,7 @@ private slots:
     void cancelledDialogs();
     void emptyPeriodListCannotBeConfirmed();
     void failedArchiveIsReportedAndRemoved();
+    void failedDocumentLeavesNoArchive();
     void sliceThenExportFromTheMenu();
     void commandLine();
 
@@ -282,6 +283,25 @@ void TestExportCommand::failedArchiveIsReportedAndRemoved()
     QVERIFY2(m_logged.first().startsWith(u"[Info] error to create qzd file: "_s), qPrintable(m_logged.first()));
     QCOMPARE(filesUnder(out.path()), QStringList()); // the folder only, nothing written beside it
     QVERIFY(QFileInfo(chosen).isDir());
+    QCOMPARE(m_port.openProgressWindows(), 0);
+}
+
+// A database error in the last section, after most of the document has
+// gone into the archive: nothing is left at the chosen path.
+void TestExportCommand::failedDocumentLeavesNoArchive()
+{
+    TestSql::run(m_fdm->session().database(), u"alter table AR_ZHIV add NOTE_TEXT blob sub_type text"_s);
+    QTemporaryDir out;
+    const QString chosen = out.filePath(u"book.qzd2"_s);
+    m_port.onExec([](QDialog &) { return int(QDialog::Accepted); });
+    m_port.chooseSaveFile(chosen);
+    run();
+    QCOMPARE(m_port.messages().size(), 1);
+    QCOMPARE(m_port.lastMessage().icon, PromptPort::Icon::Critical);
+    QVERIFY(!m_port.texts().contains(catalog(u"done_srez"_s)));
+    QCOMPARE(m_logged.size(), 1);
+    QVERIFY2(m_logged.first().startsWith(u"[Info] error to create qzd file: "_s), qPrintable(m_logged.first()));
+    QCOMPARE(filesUnder(out.path()), QStringList());
     QCOMPARE(m_port.openProgressWindows(), 0);
 }
 

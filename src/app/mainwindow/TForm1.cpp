@@ -41,6 +41,7 @@
 #include "app/login/TfrmResetPassword.h"
 #include "db/DatasetTableModel.h"
 #include "exchange/SliceCommand.h"
+#include "exchange/TFArh.h"
 #include "exchange/ExportCommand.h"
 #include "exchange/TFExpPK.h"
 #include "flk/FlkLists.h"
@@ -81,6 +82,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_selPeriod = new TFSelPeriod(m_fdm->TKnigaKato, m_port, this);
     m_selkato = new TFselkato(m_fdm->session(), this);
     m_proper = new TFproper(*m_fdm, m_context, *m_selkato, m_port, this);
+    m_arh = new TFArh(this);
     m_login = new TFlogin(this);
     m_resetPassword = new TfrmResetPassword(*m_fdm, m_context, m_port, *m_login, this);
     m_flk = new TFFLK(m_port, this);
@@ -175,7 +177,7 @@ FlkCheckCommand::Outcome TForm1::AFlkExecute()
 
 bool TForm1::AArhExecute()
 {
-    return SliceCommand(m_port, *this, *m_fdm).AArhExecute(m_context);
+    return SliceCommand(m_port, *this, *m_fdm, *m_arh).AArhExecute(m_context);
 }
 
 void TForm1::AExportExecute()

@@ -20,6 +20,7 @@ class HouseholdCard;
 class PromptPort;
 class QTableView;
 class TFDM;
+class TFArh;
 class TFExpPK;
 class TFFLK;
 class TFlogin;
@@ -68,6 +69,7 @@ public:
     HelpWindow &help() { return *m_help; }
     TFFLK &flk() { return *m_flk; }
     TFExpPK &expPK() { return *m_expPK; }
+    TFArh &arh() { return *m_arh; }
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
@@ -155,6 +157,7 @@ private:
     TfrmResetPassword *m_resetPassword = nullptr;
     TFFLK *m_flk = nullptr;
     TFExpPK *m_expPK = nullptr;
+    TFArh *m_arh = nullptr;
     Book m_book = Book::Farm;
     bool m_ending = false;
     bool m_activating = false;
