@@ -8,12 +8,16 @@
 #include "app/services/Catalog.h"
 #include "db/Dataset.h"
 #include "db/TFDM.h"
+#include "exchange/PeriodSlice.h"
+#include "exchange/TFArh.h"
+#include "exchange/TFExpPK.h"
 #include "flk/FlkLists.h"
 #include "flk/TFFLK.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTranslator>
 
 #include <cstdio>
@@ -83,5 +87,47 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out + u"flk.png"_s));
         return 1;
     }
+
+    // The slice dialog as the clerk meets it the second time: the first slice
+    // is taken through the real command (once for both languages, so both
+    // show version 1), the second run is shot and answered "Нет".
+    TFDM &fdm = form->fdm();
+    const int period = form->context().PeriodIndex;
+    if (!PeriodSlice::activeHeader(fdm, period)) {
+        port.onExec([](QDialog &) { return int(QDialog::Accepted); });
+        if (!form->AArhExecute()) {
+            std::fprintf(stderr, "the first slice failed\n");
+            return 1;
+        }
+    }
+    bool sliceShot = false;
+    port.onExec([&](QDialog &dialog) {
+        dialog.adjustSize();
+        QCoreApplication::processEvents();
+        sliceShot = dialog.grab().save(out + u"slice.png"_s);
+        return int(QDialog::Rejected);
+    });
+    form->AArhExecute();
+    if (!sliceShot) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out + u"slice.png"_s));
+        return 1;
+    }
+
+    // The export's period list with two sliced periods: the current one and
+    // the July before it.
+    if (!PeriodSlice::activeHeader(fdm, period - 1))
+        PeriodSlice::take(fdm, period - 1);
+    Dataset &periods = fdm.ExportPeriods;
+    periods.close();
+    periods.open();
+    TFExpPK &expPK = form->expPK();
+    expPK.prepare(periods);
+    expPK.show();
+    QCoreApplication::processEvents();
+    if (!expPK.grab().save(out + u"export.png"_s)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out + u"export.png"_s));
+        return 1;
+    }
+    expPK.hide();
     return 0;
 }
