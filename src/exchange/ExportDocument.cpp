@@ -6,6 +6,8 @@
 #include <QByteArray>
 
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -37,33 +39,45 @@ constexpr Section sections[SectionCount] = {
 };
 
 // The document in pieces of about a megabyte: the sink (compression and
-// encryption) works best on large pieces, and memory stays flat.
+// encryption) works best on large pieces, and memory stays flat. Written
+// byte by byte into a plain buffer: a large okrug's document has about a
+// hundred million values.
 class Output
 {
 public:
-    explicit Output(const ByteSink &sink) : m_sink(sink) { m_buffer.reserve(Capacity + 4096); }
+    explicit Output(const ByteSink &sink) : m_sink(sink), m_data(new char[Capacity]) {}
+
+    // Room for n more bytes at the returned place; say how many were used with commit().
+    char *room(size_t n)
+    {
+        if (n > Capacity - m_size)
+            flush();
+        return m_data.get() + m_size;
+    }
+    void commit(const char *end) { m_size = size_t(end - m_data.get()); }
 
     void raw(std::string_view text)
     {
-        m_buffer.append(text.data(), qsizetype(text.size()));
-        if (m_buffer.size() >= Capacity)
+        if (text.size() > Capacity - m_size) {
             flush();
+            if (text.size() > Capacity) {
+                m_sink(text.data(), qsizetype(text.size()));
+                return;
+            }
+        }
+        std::memcpy(m_data.get() + m_size, text.data(), text.size());
+        m_size += text.size();
     }
 
     // Markup characters as XML 1.0 wants them in content.
     void escaped(std::string_view text)
     {
-        size_t from = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            const char *entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
-            if (!entity)
-                continue;
-            m_buffer.append(text.data() + from, qsizetype(i - from));
-            m_buffer.append(entity);
-            from = i + 1;
+        for (size_t at = text.find_first_of("&<>"); at != std::string_view::npos; at = text.find_first_of("&<>")) {
+            raw(text.substr(0, at));
+            raw(text[at] == '&' ? "&amp;" : text[at] == '<' ? "&lt;" : "&gt;");
+            text.remove_prefix(at + 1);
         }
-        raw(text.substr(from));
+        raw(text);
     }
 
     void escaped(const QString &text)
@@ -79,16 +93,24 @@ public:
 
     void flush()
     {
-        if (!m_buffer.isEmpty())
-            m_sink(m_buffer.constData(), m_buffer.size());
-        m_buffer.resize(0);
+        if (m_size > 0)
+            m_sink(m_data.get(), qsizetype(m_size));
+        m_size = 0;
     }
 
 private:
-    static constexpr qsizetype Capacity = 1 << 20;
+    static constexpr size_t Capacity = 1 << 20;
     const ByteSink &m_sink;
-    QByteArray m_buffer;
+    std::unique_ptr<char[]> m_data;
+    size_t m_size = 0;
 };
+
+char *putTwo(char *at, int value)
+{
+    at[0] = char('0' + value / 10);
+    at[1] = char('0' + value % 10);
+    return at + 2;
+}
 
 // Shortest form of digits × 10^-scale: "." as separator, no trailing zeros.
 void appendScaled(Output &out, qint64 digits, int scale)
@@ -98,11 +120,12 @@ void appendScaled(Output &out, qint64 digits, int scale)
     std::string_view all(text, size_t(end - text));
     const bool negative = digits < 0;
     std::string_view magnitude = negative ? all.substr(1) : all;
-    std::string padded;
+    char padded[64];
     if (int(magnitude.size()) <= scale) { // 5 at scale 2 is 0.05
-        padded.assign(size_t(scale + 1 - int(magnitude.size())), '0');
-        padded.append(magnitude);
-        magnitude = padded;
+        const size_t zeros = size_t(scale + 1) - magnitude.size();
+        std::memset(padded, '0', zeros);
+        std::memcpy(padded + zeros, magnitude.data(), magnitude.size());
+        magnitude = std::string_view(padded, zeros + magnitude.size());
     }
     std::string_view whole = magnitude.substr(0, magnitude.size() - size_t(scale));
     std::string_view places = magnitude.substr(magnitude.size() - size_t(scale));
@@ -119,8 +142,8 @@ void appendScaled(Output &out, qint64 digits, int scale)
 
 void appendNumber(Output &out, qint64 value)
 {
-    char text[32];
-    out.raw(std::string_view(text, size_t(std::to_chars(text, text + sizeof text, value).ptr - text)));
+    char *at = out.room(24);
+    out.commit(std::to_chars(at, at + 24, value).ptr);
 }
 
 void appendFloat(Output &out, double value)
@@ -130,30 +153,26 @@ void appendFloat(Output &out, double value)
     out.raw(std::string_view(text, size_t(result.ptr - text)));
 }
 
-void appendTwo(Output &out, int value)
-{
-    const char text[2] = {char('0' + value / 10), char('0' + value % 10)};
-    out.raw(std::string_view(text, 2));
-}
-
 void appendDate(Output &out, int engineDays)
 {
     const QDate date = QDate::fromJulianDay(qint64(engineDays) + 2400001); // the engine counts from 17.11.1858
-    appendTwo(out, date.day());
-    out.raw("-");
-    appendTwo(out, date.month());
-    out.raw("-");
-    appendNumber(out, date.year());
+    char *at = out.room(32);
+    at = putTwo(at, date.day());
+    *at++ = '-';
+    at = putTwo(at, date.month());
+    *at++ = '-';
+    out.commit(std::to_chars(at, at + 24, date.year()).ptr);
 }
 
 void appendTime(Output &out, quint32 tenThousandths)
 {
     const quint32 seconds = tenThousandths / 10000;
-    appendTwo(out, int(seconds / 3600));
-    out.raw(":");
-    appendTwo(out, int(seconds / 60 % 60));
-    out.raw(":");
-    appendTwo(out, int(seconds % 60));
+    char *at = out.room(8);
+    at = putTwo(at, int(seconds / 3600));
+    *at++ = ':';
+    at = putTwo(at, int(seconds / 60 % 60));
+    *at++ = ':';
+    out.commit(putTwo(at, int(seconds % 60)));
 }
 
 void appendValue(Output &out, const ClientCursor &rows, int column, ClientCursor::Kind kind)
