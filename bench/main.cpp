@@ -102,7 +102,7 @@ private:
 };
 
 constexpr int FlkRuns = 3;
-constexpr int ExchangeRuns = 2; // the slice and the export: seconds each at 100,000 households
+constexpr int ExchangeRuns = 3; // the slice and the export: seconds each at 100,000 households
 
 struct Options
 {
