@@ -2598,6 +2598,102 @@
     </message>
 </context>
 <context>
+    <name>ReportCommand</name>
+    <message>
+        <source>В файле макета %1 нет отчета %2. Восстановите файл из дистрибутива программы.</source>
+        <translation>%1 макет файлында %2 есебі жоқ. Файлды бағдарламаның дистрибутивінен қалпына келтіріңіз.</translation>
+    </message>
+    <message>
+        <source>PDF…</source>
+        <translation>PDF…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчет в файл PDF</source>
+        <translation>Есепті PDF файлына сақтау</translation>
+    </message>
+    <message>
+        <source>ODF…</source>
+        <translation>ODF…</translation>
+    </message>
+    <message>
+        <source>Сохранить отчет в файл ODF для правки в текстовом редакторе</source>
+        <translation>Есепті мәтіндік редакторда түзету үшін ODF файлына сақтау</translation>
+    </message>
+    <message>
+        <source>Сохранить отчет</source>
+        <translation>Есепті сақтау</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF құжаты (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Документ ODF (*.odt)</source>
+        <translation>ODF құжаты (*.odt)</translation>
+    </message>
+    <message>
+        <source>В файле макета %1 нет отчета %2.</source>
+        <translation>%1 макет файлында %2 есебі жоқ.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Не удалось записать файл %1. Выберите другую папку или другое имя файла.</source>
+        <translation>%1 файлын жазу мүмкін болмады. Басқа қалтаны немесе басқа файл атауын таңдаңыз.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLayout</name>
+    <message>
+        <source>Файл макета отчета %1 испорчен (строка %2): %3. Исправьте файл или восстановите его из дистрибутива программы.</source>
+        <translation>%1 есеп макетінің файлы бүлінген (%2-жол): %3. Файлды түзетіңіз немесе оны бағдарламаның дистрибутивінен қалпына келтіріңіз.</translation>
+    </message>
+    <message>
+        <source>ориентация должна быть landscape или portrait</source>
+        <translation>бағдар landscape немесе portrait болуы тиіс</translation>
+    </message>
+    <message>
+        <source>поля задаются четырьмя числами в миллиметрах</source>
+        <translation>жиектер миллиметрмен төрт санмен беріледі</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>белгісіз кілт «%1»</translation>
+    </message>
+    <message>
+        <source>отчет %1 описан дважды</source>
+        <translation>%1 есебі екі рет сипатталған</translation>
+    </message>
+    <message>
+        <source>текст до первого раздела [report ...]</source>
+        <translation>бірінші [report ...] бөліміне дейінгі мәтін</translation>
+    </message>
+    <message>
+        <source>ожидается «ключ = значение» или «---»</source>
+        <translation>«кілт = мән» немесе «---» күтіледі</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл макета отчета %1. Проверьте права доступа к нему.</source>
+        <translation>%1 есеп макетінің файлын оқу мүмкін болмады. Оған қол жеткізу құқықтарын тексеріңіз.</translation>
+    </message>
+    <message>
+        <source>Не найден файл макета отчета %1. Скопируйте его в папку программы из дистрибутива.</source>
+        <translation>%1 есеп макетінің файлы табылмады. Оны дистрибутивтен бағдарлама қалтасына көшіріңіз.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportRenderer</name>
+    <message>
+        <source>Ошибка в шаблоне отчета %1 (%2): %3. Исправьте файл макета.</source>
+        <translation>%1 есебінің үлгісінде қате (%2): %3. Макет файлын түзетіңіз.</translation>
+    </message>
+    <message>
+        <source>Страница {{page}} из {{pages}}</source>
+        <translation>{{pages}} беттің {{page}}-беті</translation>
+    </message>
+</context>
+<context>
     <name>RowActions</name>
     <message>
         <source>Добавить</source>

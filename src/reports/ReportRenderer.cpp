@@ -1,0 +1,98 @@
+#include "reports/ReportRenderer.h"
+
+#include "reports/ReportValues.h"
+
+#include <kainjow/mustache.hpp>
+
+#include <QMap>
+
+using namespace Qt::StringLiterals;
+namespace mustache = kainjow::mustache;
+
+namespace {
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+// The rows of one connection, their values formatted, and the totals of
+// the columns that hold numbers in every row.
+void addConnection(mustache::data &data, const QString &name, const QList<QVariantMap> &rows,
+                   const ReportDefinition &report)
+{
+    mustache::data list{mustache::data::type::list};
+    QMap<QString, ColumnTotal> totals;
+    QStringList notNumeric;
+    for (const QVariantMap &row : rows) {
+        mustache::data item;
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+            item.set(utf8(it.key()), utf8(formatReportValue(it.value(), report.formats.value(it.key()))));
+            if (!notNumeric.contains(it.key()) && !totals[it.key()].add(it.value())) {
+                notNumeric << it.key();
+                totals.remove(it.key());
+            }
+        }
+        list.push_back(item);
+    }
+    mustache::data total;
+    for (auto it = totals.constBegin(); it != totals.constEnd(); ++it)
+        total.set(utf8(it.key()), utf8(formatReportValue(it.value().value(), report.formats.value(it.key()))));
+    data.set(utf8(name), list);
+    data.set(utf8(name + "_total"_L1), total);
+}
+
+QString renderPart(const QString &part, const mustache::data &data, const ReportDefinition &report,
+                   const char *what)
+{
+    mustache::mustache tmpl{utf8(part)};
+    if (!tmpl.is_valid())
+        throw ReportLayoutError(ReportRenderer::tr("Ошибка в шаблоне отчета %1 (%2): %3. Исправьте файл макета.")
+                                    .arg(report.name, QString::fromLatin1(what),
+                                         QString::fromStdString(tmpl.error_message())));
+    return QString::fromStdString(tmpl.render(data));
+}
+
+QString withPage(QString text, int page, int pages)
+{
+    return text.replace("{{page}}"_L1, QString::number(page)).replace("{{pages}}"_L1, QString::number(pages));
+}
+
+} // namespace
+
+QString RenderedReport::headerFor(int page, int pages) const
+{
+    return withPage(header, page, pages);
+}
+
+QString RenderedReport::footerFor(int page, int pages) const
+{
+    return withPage(footer, page, pages);
+}
+
+QString ReportRenderer::defaultFooter()
+{
+    return tr("Страница {{page}} из {{pages}}");
+}
+
+RenderedReport ReportRenderer::render(const ReportDefinition &report, const QVariantMap &parameters,
+                                      const RowSource &rows)
+{
+    mustache::data data;
+    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+        data.set(utf8(it.key()), utf8(formatReportValue(it.value())));
+    data.set("title", utf8(report.title));
+    for (const QString &connection : report.connections)
+        addConnection(data, connection, rows(connection, parameters), report);
+
+    // The page number is filled in per page: the first pass leaves its tags.
+    data.set("page", "{{page}}");
+    data.set("pages", "{{pages}}");
+    RenderedReport rendered;
+    rendered.definition = report;
+    rendered.body = renderPart(report.body, data, report, "body");
+    rendered.header = renderPart(report.header, data, report, "header");
+    rendered.footer = renderPart(report.footer.isEmpty() ? defaultFooter() : report.footer, data, report,
+                                 "footer");
+    return rendered;
+}

@@ -1,0 +1,347 @@
+#include "support/ScriptedPromptPort.h"
+
+#include "app/services/AppException.h"
+#include "db/Decimal.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ReportCommand.h"
+#include "reports/ReportLayout.h"
+#include "reports/ReportRenderer.h"
+#include "reports/ReportValues.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDialog>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two settlements of rep1 and the okrug heading, as the data module gives them.
+QList<QVariantMap> fixtureRows(const QString &connection, const QVariantMap &)
+{
+    if (connection == "repKatoR"_L1)
+        return {{{u"NAMESO"_s, u"Акмолинский с.о."_s}, {u"NAMERA"_s, u"Целиноградский район"_s}}};
+    if (connection == "rep1"_L1)
+        return {{{u"NAME"_s, u"Село & <Малое>"_s}, {u"COUNT_OF_IKD"_s, 12},
+                 {u"SUM_OF_VSEGO"_s, QVariant::fromValue(Decimal::fromUnits(125050, 4))},
+                 {u"PROC"_s, QVariant::fromValue(Decimal::fromUnits(333333, 4))},
+                 {u"DATE_IN"_s, QDate(2012, 7, 1)}},
+                {{u"NAME"_s, u"Озерное"_s}, {u"COUNT_OF_IKD"_s, 30},
+                 {u"SUM_OF_VSEGO"_s, QVariant::fromValue(Decimal::fromUnits(74950, 4))},
+                 {u"PROC"_s, QVariant()}, {u"DATE_IN"_s, QVariant()}}};
+    return {};
+}
+
+const char *const Layout = R"(# test layout
+[report Report1]
+title = Население
+connections = repKatoR, rep1
+format.PROC = ######0.00
+header = {{title}} {{vpolu}} {{vyear}} г.
+---
+{{#repKatoR}}<p>{{NAMESO}}, {{NAMERA}}</p>{{/repKatoR}}
+<table><thead><tr><th>Поселение</th><th>Дворов</th></tr></thead>
+{{#rep1}}<tr><td>{{NAME}}</td><td class="num">{{COUNT_OF_IKD}}</td><td>{{SUM_OF_VSEGO}}</td><td>{{PROC}}</td><td>[{{DATE_IN}}]</td></tr>
+{{/rep1}}{{#rep1_total}}<tr><td>Итого</td><td class="num">{{COUNT_OF_IKD}}</td><td>{{SUM_OF_VSEGO}}</td></tr>{{/rep1_total}}</table>
+)";
+
+WorkContext julyContext(const QString &exeDir)
+{
+    WorkContext context;
+    context.ExeDir = exeDir;
+    context.PeriodIndex = 1;
+    context.PeriodName = u"Июль 2012"_s;
+    context.PeriodYear = u"2012"_s;
+    context.PeriodHalf = u"2"_s;
+    return context;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void parseErrors_data();
+    void parseErrors();
+    void render();
+    void formats_data();
+    void formats();
+    void fileNames_data();
+    void fileNames();
+    void parameters_data();
+    void parameters();
+    void missingLayout();
+    void missingReport();
+    void pdf();
+    void preview();
+};
+
+void TestReportEngine::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("connections");
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("one report") << u"# comment\n[report Report2]\ntitle = Сельхозугодья\nconnections = rep1, repKatoR\n---\n<p>x = 1</p>\n"_s
+                                << QStringList{u"Report2"_s} << u"Сельхозугодья"_s
+                                << QStringList{u"rep1"_s, u"repKatoR"_s} << u"<p>x = 1</p>\n"_s;
+    QTest::newRow("two reports, CRLF") << u"[report A]\r\ntitle = a\r\n---\r\nbody A\r\n[report Report2]\r\ntitle = b\r\n---\r\n# not a comment\r\n"_s
+                                       << QStringList{u"A"_s, u"Report2"_s} << u"b"_s << QStringList{}
+                                       << u"# not a comment\n"_s;
+    QTest::newRow("no body") << u"[report Report2]\ntitle=T\n"_s << QStringList{u"Report2"_s} << u"T"_s
+                             << QStringList{} << QString();
+}
+
+void TestReportEngine::parse()
+{
+    QFETCH(QString, text);
+    const ReportLayout layout = ReportLayout::parse(text, u"x.rav"_s);
+    QFETCH(QStringList, names);
+    QCOMPARE(layout.names(), names);
+    const ReportDefinition *report = layout.find(u"Report2"_s);
+    QVERIFY(report);
+    QFETCH(QString, title);
+    QCOMPARE(report->title, title);
+    QFETCH(QStringList, connections);
+    QCOMPARE(report->connections, connections);
+    QFETCH(QString, body);
+    QCOMPARE(report->body, body);
+    QCOMPARE(layout.find(u"Report9"_s), nullptr);
+}
+
+void TestReportEngine::parseErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString prefix = u"Файл макета отчета /d/x.rav испорчен (строка "_s;
+    const QString suffix = u". Исправьте файл или восстановите его из дистрибутива программы."_s;
+    QTest::newRow("text before a section") << u"title = x\n"_s << prefix + u"1): текст до первого раздела [report ...]"_s + suffix;
+    QTest::newRow("unknown key") << u"[report A]\ncolour = red\n"_s << prefix + u"2): неизвестный ключ «colour»"_s + suffix;
+    QTest::newRow("no equals sign") << u"[report A]\n<p>body</p>\n"_s << prefix + u"2): ожидается «ключ = значение» или «---»"_s + suffix;
+    QTest::newRow("margins") << u"[report A]\nmargins = 1 2 3\n"_s << prefix + u"2): поля задаются четырьмя числами в миллиметрах"_s + suffix;
+    QTest::newRow("twice") << u"[report A]\n---\n[report A]\n"_s << prefix + u"3): отчет A описан дважды"_s + suffix;
+}
+
+void TestReportEngine::parseErrors()
+{
+    QFETCH(QString, text);
+    try {
+        ReportLayout::parse(text, u"/d/x.rav"_s);
+        QFAIL("parsed");
+    } catch (const ReportLayoutError &e) {
+        QFETCH(QString, message);
+        QCOMPARE(QString::fromStdString(e.what()), message);
+    }
+}
+
+void TestReportEngine::render()
+{
+    const ReportLayout layout = ReportLayout::parse(QString::fromUtf8(Layout), u"t.rav"_s);
+    const RenderedReport report = ReportRenderer::render(
+        *layout.find(u"Report1"_s), {{u"vpolu"_s, u"на 1 июля"_s}, {u"vyear"_s, u"2012"_s}}, fixtureRows);
+    QCOMPARE(report.body,
+             u"<p>Акмолинский с.о., Целиноградский район</p>\n"
+             "<table><thead><tr><th>Поселение</th><th>Дворов</th></tr></thead>\n"
+             "<tr><td>Село &amp; &lt;Малое&gt;</td><td class=\"num\">12</td><td>12.505</td><td>33.33</td><td>[01.07.2012]</td></tr>\n"
+             "<tr><td>Озерное</td><td class=\"num\">30</td><td>7.495</td><td></td><td>[]</td></tr>\n"
+             "<tr><td>Итого</td><td class=\"num\">42</td><td>20</td></tr></table>\n"_s);
+    QCOMPARE(report.headerFor(2, 5), u"Население на 1 июля 2012 г."_s);
+    QCOMPARE(report.footerFor(2, 5), u"Страница 2 из 5"_s);
+}
+
+void TestReportEngine::formats_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("null") << QVariant() << u"######0.00"_s << QString();
+    QTest::newRow("integer") << QVariant(1234567) << QString() << u"1234567"_s;
+    QTest::newRow("integer as percentage") << QVariant(5) << u"######0.00"_s << u"5.00"_s;
+    QTest::newRow("decimal trimmed") << QVariant::fromValue(Decimal::fromUnits(15000, 4)) << QString() << u"1.5"_s;
+    QTest::newRow("percentage rounds") << QVariant::fromValue(Decimal::fromUnits(66665, 3)) << u"######0.00"_s << u"66.67"_s;
+    QTest::newRow("optional places") << QVariant::fromValue(Decimal::fromUnits(12500, 4)) << u"0.0##"_s << u"1.25"_s;
+    QTest::newRow("optional places all zero") << QVariant::fromValue(Decimal::fromUnits(20000, 4)) << u"0.##"_s << u"2"_s;
+    QTest::newRow("double") << QVariant(0.1 + 0.2) << QString() << u"0.3"_s;
+    QTest::newRow("date") << QVariant(QDate(2015, 1, 9)) << QString() << u"09.01.2015"_s;
+    QTest::newRow("text") << QVariant(u"Село"_s) << QString() << u"Село"_s;
+}
+
+void TestReportEngine::formats()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, shown);
+    QCOMPARE(formatReportValue(value, pattern), shown);
+}
+
+void TestReportEngine::fileNames_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<bool>("kazakh");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("household ru") << int(ReportFamily::Book) << int(Book::Household) << false << u"KPUrep1.rav"_s;
+    QTest::newRow("household kk") << int(ReportFamily::Book) << int(Book::Household) << true << u"KPUrep1_kaz.rav"_s;
+    QTest::newRow("farm ru") << int(ReportFamily::Book) << int(Book::Farm) << false << u"KFHrep1.rav"_s;
+    QTest::newRow("farm kk") << int(ReportFamily::Book) << int(Book::Farm) << true << u"KFHrep1_kaz.rav"_s;
+    QTest::newRow("other ru, farm open") << int(ReportFamily::Other) << int(Book::Farm) << false << u"REPS.rav"_s;
+    QTest::newRow("other kk") << int(ReportFamily::Other) << int(Book::Household) << true << u"REPS_kaz.rav"_s;
+}
+
+void TestReportEngine::fileNames()
+{
+    QFETCH(int, family);
+    QFETCH(int, book);
+    QFETCH(bool, kazakh);
+    QFETCH(QString, name);
+    QCOMPARE(reportLayoutFileName(ReportFamily(family), Book(book), kazakh), name);
+}
+
+void TestReportEngine::parameters_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("half");
+    QTest::addColumn<QVariantMap>("expected");
+    QTest::newRow("land, July") << u"Сельхозугодья (7р)"_s << u"Июль 2012"_s << u"2"_s
+                                << QVariantMap{{u"reprt"_s, u"Июль 2012"_s}, {u"vyear"_s, u"2012"_s}};
+    QTest::newRow("livestock, January") << u"Животноводство (6ж)"_s << u"Январь 2013"_s << u"1"_s
+                                        << QVariantMap{{u"reprt"_s, u"Январь 2013"_s}, {u"vyear"_s, u"2013"_s}, {u"polug"_s, u"1"_s}};
+    QTest::newRow("nationality, January") << u"национальный состав (чел.)"_s << u"Январь 2013"_s << u"1"_s
+                                          << QVariantMap{{u"reprt"_s, u"Январь 2013"_s}, {u"vyear"_s, u"2013"_s}, {u"vpolu"_s, u"на 1 января"_s}};
+    QTest::newRow("employment-2") << u"положение в занятости-2"_s << u"Июль 2013"_s << u"2"_s
+                                  << QVariantMap{{u"reprt"_s, u"Июль 2013"_s}, {u"vyear"_s, u"2013"_s}, {u"vpolu"_s, u"на 1 июля"_s},
+                                                 {u"pzId1"_s, 7}, {u"pzId2"_s, 8}};
+    QTest::newRow("ages, July 2015") << u"Информация по половозрастному составу населения "_s << u"Июль 2015"_s << u"2"_s
+                                     << QVariantMap{{u"reprt"_s, u"Июль 2015"_s}, {u"vyear"_s, u"2015"_s}, {u"vpolu"_s, u"на 1 июля"_s},
+                                                    {u"refDate"_s, QDate(2015, 7, 1)}};
+    QTest::newRow("ages, January 2015") << u"Информация по половозрастному составу населения "_s << u"Январь 2015"_s << u"1"_s
+                                        << QVariantMap{{u"reprt"_s, u"Январь 2015"_s}, {u"vyear"_s, u"2015"_s}, {u"vpolu"_s, u"на 1 января"_s},
+                                                       {u"refDate"_s, QDate(2015, 1, 1)}};
+}
+
+void TestReportEngine::parameters()
+{
+    QFETCH(QString, period);
+    WorkContext context;
+    context.PeriodName = period;
+    context.PeriodYear = period.right(4);
+    QFETCH(QString, half);
+    context.PeriodHalf = half;
+    QFETCH(QString, item);
+    const ReportCatalogEntry *entry = ReportCatalogEntry::find(item);
+    QVERIFY(entry);
+    QFETCH(QVariantMap, expected);
+    QCOMPARE(ReportCommand::parameters(*entry, context), expected);
+}
+
+void TestReportEngine::missingLayout()
+{
+    QTemporaryDir dir;
+    const WorkContext context = julyContext(dir.path() + u'/');
+    ScriptedPromptPort port;
+    ReportCommand command(port, context, fixtureRows, Book::Farm, true);
+    QVERIFY(!guarded(port, [&] { command.preview(*ReportCatalogEntry::find(u"Сельхозугодья (6р)"_s), nullptr); }));
+    QCOMPARE(port.texts(), QStringList{u"Не найден файл макета отчета "_s + dir.path() + u"/KFHrep1_kaz.rav"_s
+                                       + u". Скопируйте его в папку программы из дистрибутива."_s});
+    QCOMPARE(port.execCount(), 0);
+}
+
+void TestReportEngine::missingReport()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"REPS.rav"_s), "[report Report7]\n---\n");
+    writeFile(dir.filePath(u"KPUrep1.rav"_s), "[report Report7]\n---\n");
+    const WorkContext context = julyContext(dir.path() + u'/');
+    ScriptedPromptPort port;
+    ReportCommand command(port, context, fixtureRows, Book::Household, false);
+    // A REPS layout without the report: the command ends without a word.
+    QVERIFY(guarded(port, [&] { command.preview(*ReportCatalogEntry::find(u"уровень образования"_s), nullptr); }));
+    QCOMPARE(port.texts(), QStringList());
+    // A book layout without it is broken.
+    QVERIFY(!guarded(port, [&] { command.preview(*ReportCatalogEntry::find(u"Водоемы (7ж)"_s), nullptr); }));
+    QCOMPARE(port.texts(), QStringList{u"В файле макета "_s + dir.path() + u"/KPUrep1.rav нет отчета Report1. "
+                                       "Восстановите файл из дистрибутива программы."_s});
+    QCOMPARE(port.execCount(), 0);
+}
+
+void TestReportEngine::pdf()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"REPS.rav"_s), Layout);
+    const WorkContext context = julyContext(dir.path() + u'/');
+    ScriptedPromptPort port;
+    const QString path = dir.filePath(u"out.pdf"_s);
+    ReportCommand(port, context, fixtureRows, Book::Household, false)
+        .writePdf(*ReportCatalogEntry::find(u"национальный состав (чел.)"_s), path);
+
+    QProcess text;
+    text.start(u"pdftotext"_s, {u"-layout"_s, path, u"-"_s});
+    QVERIFY(text.waitForFinished(30000));
+    const QString shown = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (const QString &expected : {u"Население на 1 июля 2012 г."_s, u"Акмолинский с.о., Целиноградский район"_s,
+                                    u"Село & <Малое> 12 12.505 33.33 [01.07.2012]"_s, u"Озерное 30 7.495 []"_s,
+                                    u"Итого 42 20"_s, u"Страница 1 из 1"_s})
+        QVERIFY2(shown.contains(expected), qPrintable(expected + u" not in: "_s + shown));
+}
+
+void TestReportEngine::preview()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"REPS.rav"_s), Layout);
+    const WorkContext context = julyContext(dir.path() + u'/');
+    ScriptedPromptPort port;
+    const QString pdf = dir.filePath(u"saved.pdf"_s);
+    const QString odf = dir.filePath(u"saved.odt"_s);
+    port.chooseSaveFile(pdf);
+    port.chooseSaveFile(odf);
+    port.onExec([&](QDialog &dialog) {
+        [&] {
+            QVERIFY(dialog.windowState() & Qt::WindowMaximized);
+            QCOMPARE(dialog.windowTitle(), u"Население"_s);
+            auto *view = dialog.findChild<QPrintPreviewWidget *>();
+            QVERIFY(view);
+            QCOMPARE(view->zoomFactor(), 1.0);
+            QCOMPARE(view->orientation(), QPageLayout::Landscape);
+            auto *savePdf = dialog.findChild<QAction *>(u"savePdf"_s);
+            auto *saveOdf = dialog.findChild<QAction *>(u"saveOdf"_s);
+            QVERIFY(savePdf && saveOdf);
+            QCOMPARE(savePdf->text(), u"PDF…"_s);
+            savePdf->trigger();
+            saveOdf->trigger();
+        }();
+        return int(QDialog::Rejected);
+    });
+    ReportCommand(port, context, fixtureRows, Book::Household, false)
+        .preview(*ReportCatalogEntry::find(u"национальный состав (чел.)"_s), nullptr);
+    QCOMPARE(port.execCount(), 1);
+    QCOMPARE(port.texts(), QStringList());
+    QCOMPARE(port.fileRequests().size(), 2);
+    QCOMPARE(port.fileRequests()[0].filter, u"Документ PDF (*.pdf)"_s);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QFile odt(odf);
+    QVERIFY(odt.open(QIODevice::ReadOnly));
+    QCOMPARE(odt.read(2), QByteArray("PK")); // an ODF document is a zip package
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_reportengine.moc"
