@@ -87,6 +87,8 @@ private slots:
     void fileNames();
     void parameters_data();
     void parameters();
+    void shippedLayouts_data();
+    void shippedLayouts();
     void missingLayout();
     void missingReport();
     void pdf();
@@ -252,6 +254,39 @@ void TestReportEngine::parameters()
     QVERIFY(entry);
     QFETCH(QVariantMap, expected);
     QCOMPARE(ReportCommand::parameters(*entry, context), expected);
+}
+
+void TestReportEngine::shippedLayouts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("item");
+    for (const bool kazakh : {false, true})
+        for (const Book book : {Book::Household, Book::Farm})
+            for (const QList<ReportCatalogEntry> *entries : {&ReportCatalogEntry::bookReports(), &ReportCatalogEntry::otherReports()})
+                for (const ReportCatalogEntry &entry : *entries) {
+                    const QString file = reportLayoutFileName(entry.family, book, kazakh);
+                    QTest::addRow("%s %s", qPrintable(file), qPrintable(entry.menuText)) << file << entry.menuText;
+                }
+}
+
+// Every menu item finds its report in the layouts beside the program, and
+// the report reads the okrug heading and renders without a template error.
+void TestReportEngine::shippedLayouts()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, item);
+    const ReportLayout layout = ReportLayout::load(QStringLiteral(RUVO_APP_DIR "/") + file);
+    const ReportCatalogEntry *entry = ReportCatalogEntry::find(item);
+    const ReportDefinition *report = layout.find(entry->report);
+    QVERIFY(report);
+    QVERIFY(report->connections.contains(u"repKatoR"_s));
+    QStringList asked;
+    const RenderedReport rendered = ReportRenderer::render(*report, {}, [&](const QString &connection, const QVariantMap &) {
+        asked << connection;
+        return fixtureRows(connection, {});
+    });
+    QCOMPARE(asked, report->connections);
+    QVERIFY(rendered.body.contains(u"Акмолинский с.о."_s));
 }
 
 void TestReportEngine::missingLayout()
