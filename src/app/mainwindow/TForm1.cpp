@@ -24,6 +24,7 @@
 #include "app/mainwindow/Themes.h"
 #include "app/mainwindow/VersionBox.h"
 #include "books/SectionLink.h"
+#include "reports/ReportCommand.h"
 #include "books/farm/FarmCard.h"
 #include "books/farm/FarmCardPage.h"
 #include "books/farm/OkedSelector.h"
@@ -428,6 +429,22 @@ void TForm1::connectActions()
     connect(a.AArh, &QAction::triggered, this, [this] { AArhExecute(); });
     a.AExport->setEnabled(true);
     connect(a.AExport, &QAction::triggered, this, [this] { AExportExecute(); });
+    const std::pair<QAction *, const ReportCatalogEntry *> bookReports[] = {
+        {a.ARepLand, &ReportCatalogEntry::bookReports()[0]},
+        {a.ARepLivestock, &ReportCatalogEntry::bookReports()[1]},
+        {a.ARepBuildings, &ReportCatalogEntry::bookReports()[2]},
+        {a.ARepWater, &ReportCatalogEntry::bookReports()[3]},
+    };
+    for (const auto &[action, entry] : bookReports) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this, entry] { guarded(m_port, [this, entry] { runReport(*entry); }); });
+    }
+    for (qsizetype i = 0; i < a.otherReports.size(); ++i) {
+        const ReportCatalogEntry *entry = &ReportCatalogEntry::otherReports().at(i);
+        a.otherReports[i]->setEnabled(true);
+        connect(a.otherReports[i], &QAction::triggered, this,
+                [this, entry] { guarded(m_port, [this, entry] { runReport(*entry); }); });
+    }
     a.AHelp->setEnabled(true);
     a.AVersion->setEnabled(true);
     connect(a.AHelp, &QAction::triggered, this, [this] { m_help->showGuide(); });
@@ -439,6 +456,14 @@ void TForm1::connectActions()
             m_port.exec(*m_proper);
         });
     });
+}
+
+void TForm1::runReport(const ReportCatalogEntry &entry)
+{
+    if (!m_reportRows)
+        throw std::runtime_error(tr("Данные отчетов недоступны: программа собрана без модуля отчетов.").toStdString());
+    ReportCommand(m_port, m_context, m_reportRows, m_book, LanguageManager::GetInstance().isKazakh())
+        .preview(entry, this);
 }
 
 // "Логирование"

@@ -5,6 +5,7 @@
 #include "app/services/SingleInstance.h"
 #include "app/services/WorkContext.h"
 #include "books/SectionRegistry.h"
+#include "reports/ReportRenderer.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -18,6 +19,7 @@ class FarmCard;
 class OkedSelector;
 class HouseholdCard;
 class PromptPort;
+struct ReportCatalogEntry;
 class QTableView;
 class TFDM;
 class TFArh;
@@ -106,6 +108,10 @@ public:
     void switchLanguage(int index);
     // Ticks the language item of the active language.
     void tickLanguageItem();
+    // An item of the "Отчеты" menu: its report over the open book, previewed.
+    void runReport(const ReportCatalogEntry &entry);
+    // Where the reports read their data connections.
+    void setReportRows(RowSource rows) { m_reportRows = std::move(rows); }
     // Enables or disables the household section pages for the current card.
     void TabSheetsReset();
     // Applies the period-half settings of the open book.
@@ -164,4 +170,5 @@ private:
     bool m_unattended = false;
     bool m_shutDown = false;
     QMetaObject::Connection m_listConnection;
+    RowSource m_reportRows;
 };
