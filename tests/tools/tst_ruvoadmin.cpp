@@ -91,6 +91,19 @@ void TestRuvoAdmin::arguments_data()
                                     << "demo takes one PATH, got also MISSING.";
     QTest::newRow("demo on a missing file") << QStringList{"demo", "MISSING"} << 1
                                             << "there is no database at MISSING; make one with ruvo-admin create-db first.";
+    const QStringList report{"report", "EXISTING", "--period", "1", "--book", "farm", "--pdf", "MISSING"};
+    QTest::newRow("report without item") << report << 2 << "report needs a DB, --period, --book, --item and --pdf.";
+    QTest::newRow("report unknown item") << report + QStringList{"--item", "Totals"} << 2
+                                         << "there is no report item \"Totals\" in the menu.";
+    QTest::newRow("report book") << QStringList{"report", "EXISTING", "--book", "both"} << 2
+                                 << "--book does not take \"both\".";
+    QTest::newRow("report language") << QStringList{"report", "EXISTING", "--lang", "en"} << 2
+                                     << "--lang does not take \"en\".";
+    QTest::newRow("report period") << QStringList{"report", "EXISTING", "--period", "30"} << 2
+                                   << "--period needs a whole number from 0 to 29, got \"30\".";
+    QTest::newRow("report on a missing file")
+        << QStringList{"report", "MISSING", "--period", "1", "--book", "farm", "--item", "Сельхозугодья (6р)", "--pdf", "MISSING"}
+        << 2 << "there is no database at MISSING.";
 }
 
 void TestRuvoAdmin::arguments()

@@ -2,6 +2,9 @@
 // calls the same core functions as the program.
 
 #include "app/services/Catalog.h"
+#include "app/services/LanguageManager.h"
+#include "app/services/PeriodList.h"
+#include "app/services/QtPromptPort.h"
 #include "app/services/WorkContext.h"
 #include "db/Connection.h"
 #include "db/DatabaseCreator.h"
@@ -13,7 +16,10 @@
 #include "flk/FlkLists.h"
 #include "flk/FlkResultFile.h"
 #include "flk/FlkRun.h"
+#include "reports/ReportCommand.h"
+#include "reports/ReportRows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
@@ -23,6 +29,7 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -47,6 +54,9 @@ const char usageText[] =
     "  ruvo-admin export DB --period INDEX --out FILE\n"
     "      Run the FLK checks, then write the period's slice as the encrypted\n"
     "      book file FILE. See ruvo-admin export --help.\n"
+    "  ruvo-admin report DB --period INDEX --book household|farm --item TEXT --pdf FILE\n"
+    "      Write the report of an \"Отчеты\" menu item as PDF. See\n"
+    "      ruvo-admin report --help.\n"
     "  ruvo-admin --help\n"
     "\n"
     "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk, slice: see their help).\n";
@@ -105,6 +115,24 @@ const char exportUsageText[] =
     "\n"
     "Exit codes: 0 exported, 1 mandatory FLK findings (nothing written), 2 error\n"
     "or wrong arguments (the message goes to standard error).\n";
+
+const char reportUsageText[] =
+    "Usage: ruvo-admin report DB --period INDEX --book household|farm --item TEXT\n"
+    "                         [--lang ru|kk] --pdf FILE\n"
+    "\n"
+    "Writes the report that the menu item TEXT of \"Отчеты\" previews in the program,\n"
+    "over the database DB, as the PDF file FILE (replaced when it exists). The\n"
+    "layouts (KPUrep1.rav, KFHrep1.rav, REPS.rav, with _kaz for Kazakh) are read\n"
+    "from the folder of ruvo-admin, which is the program's folder.\n"
+    "  --period INDEX   0..29 (0 = January 2012, odd = July): the period in the heading\n"
+    "  --book B         household or farm: the book open in the main window\n"
+    "  --item TEXT      the Russian menu text, e.g. \"Сельхозугодья (7р)\" or\n"
+    "                   \"национальный состав (чел.)\"\n"
+    "  --lang L         ru (default) or kk: the interface language\n"
+    "  --pdf FILE       the PDF file to write\n"
+    "\n"
+    "Exit codes: 0 written, 2 error or wrong arguments (the message goes to\n"
+    "standard error).\n";
 
 void print(FILE *to, const QString &text)
 {
@@ -459,12 +487,99 @@ int slice(const QStringList &args)
     return Done;
 }
 
+int report(const QStringList &args)
+{
+    QString path;
+    QString pdf;
+    QString item;
+    std::optional<int> period;
+    std::optional<Book> book;
+    bool kazakh = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString arg = args[i];
+        if (isHelp(arg)) {
+            std::fputs(reportUsageText, stdout);
+            return BatchDone;
+        }
+        if (!arg.startsWith(u"--")) {
+            if (!path.isEmpty())
+                return wrongArguments(QStringLiteral("report takes one DB, got also %1.").arg(arg), reportUsageText);
+            path = arg;
+            continue;
+        }
+        QString name;
+        QString value;
+        if (!optionValue(args, i, name, value))
+            return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), reportUsageText);
+        if (name == u"--period") {
+            const auto v = wholeNumber(value, PeriodList::Count - 1);
+            if (!v)
+                return wrongArguments(QStringLiteral("--period needs a whole number from 0 to 29, got \"%1\".")
+                                          .arg(value),
+                                      reportUsageText);
+            period = int(*v);
+        } else if (name == u"--book" && (value == u"household" || value == u"farm")) {
+            book = value == u"household" ? Book::Household : Book::Farm;
+        } else if (name == u"--lang" && (value == u"ru" || value == u"kk")) {
+            kazakh = value == u"kk";
+        } else if (name == u"--item") {
+            item = value;
+        } else if (name == u"--pdf") {
+            pdf = value;
+        } else if (name == u"--book" || name == u"--lang") {
+            return wrongArguments(QStringLiteral("%1 does not take \"%2\".").arg(name, value), reportUsageText);
+        } else {
+            return wrongArguments(QStringLiteral("unknown option %1.").arg(name), reportUsageText);
+        }
+    }
+    if (path.isEmpty() || !period || !book || item.isEmpty() || pdf.isEmpty())
+        return wrongArguments(QStringLiteral("report needs a DB, --period, --book, --item and --pdf."), reportUsageText);
+    const ReportCatalogEntry *entry = ReportCatalogEntry::find(item);
+    if (!entry)
+        return wrongArguments(QStringLiteral("there is no report item \"%1\" in the menu.").arg(item), reportUsageText);
+    if (!QFileInfo(path).isFile())
+        return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
+
+    WorkContext context;
+    context.ExeDir = QCoreApplication::applicationDirPath() + u'/';
+    if (kazakh) {
+        LanguageManager::GetInstance().registerFile(context.ExeDir + QStringLiteral("kaz.lng"));
+        LanguageManager::GetInstance().setActive(LanguageManager::Kazakh);
+    }
+    context.PeriodIndex = *period;
+    context.PeriodName = PeriodList::name(*period);
+    context.PeriodYear = PeriodList::yearOf(context.PeriodName);
+    context.PeriodHalf = PeriodList::half(*period);
+    try {
+        TFDM fdm(context);
+        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        fdm.TKnigaProperty.open();
+        context.OkrugKatoPrefix = fdm.TKnigaProperty.value(QStringLiteral("KATO")).toString().left(6);
+        context.OkrugName = fdm.TKnigaProperty.value(QStringLiteral("NAME_SO")).toString();
+        const RowSource rows = reportRowSource(fdm, context);
+        if (!rows)
+            return batchError(QStringLiteral("report failed: this build offers no report data."));
+        QtPromptPort port;
+        ReportCommand(port, context, rows, *book, kazakh).writePdf(*entry, pdf);
+        print(stdout, QStringLiteral("Wrote %1").arg(QFileInfo(pdf).absoluteFilePath()));
+    } catch (const std::exception &e) {
+        return batchError(QStringLiteral("report failed: ") + QString::fromUtf8(e.what()));
+    }
+    return BatchDone;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // A report lays out text for the page, which takes the GUI side of Qt;
+    // without a display it draws offscreen.
+    const bool gui = argc > 1 && std::string_view(argv[1]) == "report";
+    if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        gui ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = app->arguments().mid(1);
     if (args.isEmpty())
         return wrongArguments(QStringLiteral("no command given."));
     const QString command = args.takeFirst();
@@ -482,5 +597,7 @@ int main(int argc, char *argv[])
         return slice(args);
     if (command == u"export")
         return exportBook(args);
+    if (command == u"report")
+        return report(args);
     return wrongArguments(QStringLiteral("unknown command \"%1\".").arg(command));
 }

@@ -25,6 +25,7 @@
 #include "app/mainwindow/VersionBox.h"
 #include "books/SectionLink.h"
 #include "reports/ReportCommand.h"
+#include "reports/ReportRows.h"
 #include "books/farm/FarmCard.h"
 #include "books/farm/FarmCardPage.h"
 #include "books/farm/OkedSelector.h"
@@ -80,6 +81,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_expPK = new TFExpPK(this);
     // Created after the main window, so nothing above touches the database.
     m_fdm = new TFDM(m_context, this);
+    m_reportRows = reportRowSource(*m_fdm, m_context);
     m_selPeriod = new TFSelPeriod(m_fdm->TKnigaKato, m_port, this);
     m_selkato = new TFselkato(m_fdm->session(), this);
     m_proper = new TFproper(*m_fdm, m_context, *m_selkato, m_port, this);

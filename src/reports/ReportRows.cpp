@@ -1,0 +1,6 @@
+#include "reports/ReportRows.h"
+
+RowSource reportRowSource(TFDM &, const WorkContext &)
+{
+    return {};
+}
