@@ -257,3 +257,18 @@ bool operator<(const Decimal &a, const Decimal &b)
     const int scale = std::max(a.m_scale, b.m_scale);
     return unitsAt(a, scale) < unitsAt(b, scale);
 }
+
+Decimal Decimal::withScaleHalfEven(int scale) const
+{
+    if (scale >= m_scale)
+        return withScale(scale);
+    qint64 divisor = 1;
+    for (int i = scale; i < m_scale; ++i)
+        divisor *= 10;
+    const qint64 away = m_units < 0 ? -1 : 1;
+    qint64 quotient = m_units / divisor;
+    const qint64 twiceRest = 2 * (m_units % divisor) * away; // of the dropped places, made positive
+    if (twiceRest > divisor || (twiceRest == divisor && quotient % 2 != 0))
+        quotient += away;
+    return fromUnits(quotient, scale);
+}

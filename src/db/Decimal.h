@@ -34,6 +34,9 @@ public:
     // The same value with `scale` places, rounded half away from zero when
     // places are dropped.
     Decimal withScale(int scale) const;
+    // The same with `scale` places, a tie going to the even digit (12.345 ->
+    // 12.34, 12.355 -> 12.36), as statistical percentages are rounded.
+    Decimal withScaleHalfEven(int scale) const;
     // The same, or nullopt when the value with `scale` places leaves the
     // 64-bit range (withScale() stops the program there).
     std::optional<Decimal> tryWithScale(int scale) const;

@@ -23,6 +23,8 @@ private slots:
     void fromDouble();
     void withScaleRoundsHalfAwayFromZero_data();
     void withScaleRoundsHalfAwayFromZero();
+    void withScaleHalfEvenRoundsTiesToEven_data();
+    void withScaleHalfEvenRoundsTiesToEven();
     void tenthsAddUpExactly();
     void comparesAcrossScales_data();
     void comparesAcrossScales();
@@ -134,6 +136,33 @@ void TestDecimal::withScaleRoundsHalfAwayFromZero()
 
     const Decimal d = *Decimal::parse(value, 4);
     QCOMPARE(d.withScale(scale).toString(), text);
+}
+
+void TestDecimal::withScaleHalfEvenRoundsTiesToEven_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("tie to even below") << u"12.3450"_s << 2 << u"12.34"_s;
+    QTest::newRow("tie to even above") << u"12.3550"_s << 2 << u"12.36"_s;
+    QTest::newRow("negative tie") << u"-12.3450"_s << 2 << u"-12.34"_s;
+    QTest::newRow("negative tie up") << u"-0.0150"_s << 2 << u"-0.02"_s;
+    QTest::newRow("above the tie") << u"12.3451"_s << 2 << u"12.35"_s;
+    QTest::newRow("below the tie") << u"12.3549"_s << 2 << u"12.35"_s;
+    QTest::newRow("tie carries") << u"99.9950"_s << 2 << u"100.00"_s;
+    QTest::newRow("to whole") << u"2.5"_s << 0 << u"2"_s;
+    QTest::newRow("widen") << u"1.5"_s << 3 << u"1.500"_s;
+}
+
+void TestDecimal::withScaleHalfEvenRoundsTiesToEven()
+{
+    QFETCH(QString, value);
+    QFETCH(int, scale);
+    QFETCH(QString, text);
+
+    const Decimal d = *Decimal::parse(value, 4);
+    QCOMPARE(d.withScaleHalfEven(scale).toString(), text);
 }
 
 void TestDecimal::tenthsAddUpExactly()
