@@ -275,29 +275,32 @@ QString repSrnChel()
 // member of a kept card carries it. The divisor is the number of such members
 // with the code filled (of all cards, deleted ones too, when `divisorOfAllCards`);
 // it is 0 in an okrug without any, and then so are the percentages.
+//
+// The members stream once into an inner join with the book by its key, the
+// book's own entries added with zero counts; an outer join of the book to the
+// members would scan every member once per entry.
 QString distribution(const QString &reference, const QString &code, const QString &keys, const QString &filter,
                      const QString &order, bool divisorOfAllCards)
 {
     const auto percent = [](const QString &count, const QString &name) {
         return u"iif(d.N = 0, cast(0 as numeric(18, 4)), %1 * 100.0000 / d.N) %2"_s.arg(count, name);
     };
-    const QString all = u"count(x.ID)"_s;
-    const QString women = u"count(case when x.POL_SPP_ID = 2 then 1 end)"_s;
-    const QString men = u"count(case when x.POL_SPP_ID = 1 then 1 end)"_s;
     // Present members of the okrug's lived-in households (of kept cards when `keptOnly`).
-    const auto members = [&](const QString &columns, const QString &condition, bool keptOnly) {
-        return u"(select "_s + columns
+    const auto members = [&](const QString &columns, bool keptOnly) {
+        return u"select "_s + columns
                + u" from KPU_SRN m join KPU_CATAL c on c.ID = m.ID_KPU_CATAL join KNIGA_KATO kd on kd.ID = c.KATO_ID"
-                 " where "_s
-               + condition + present(u"m"_s) + u" and "_s + okrug(u"kd"_s) + u" and "_s + livedIn(u"c"_s)
-               + (keptOnly ? u" and "_s + kept(u"c"_s) : QString()) + u")"_s;
+                 " where m.%1 is not null and "_s.arg(code)
+               + present(u"m"_s) + u" and "_s + okrug(u"kd"_s) + u" and "_s + livedIn(u"c"_s)
+               + (keptOnly ? u" and "_s + kept(u"c"_s) : QString());
     };
-    return u"select "_s + keys + u", "_s + all + u" COUNT_OF_ID, "_s + women + u" COUNTZH, "_s + men
-           + u" COUNTM, "_s + percent(all, u"PROC_OFID"_s) + u", "_s + percent(women, u"PROC_ZH"_s) + u", "_s
-           + percent(men, u"PROC_M"_s) + u" from "_s + reference + u" s cross join "_s
-           + members(u"count(*) N"_s, u"m.%1 is not null and "_s.arg(code), !divisorOfAllCards)
-           + u" d left join "_s + members(u"m.ID, m.POL_SPP_ID, m.%1 CODE_ID"_s.arg(code), {}, true)
-           + u" x on x.CODE_ID = s.ID"_s + filter + u" group by "_s + keys + u", d.N order by "_s + order;
+    return u"select "_s + keys
+           + u", sum(x.N) COUNT_OF_ID, sum(x.NZH) COUNTZH, sum(x.NM) COUNTM, "_s + percent(u"sum(x.N)"_s, u"PROC_OFID"_s)
+           + u", "_s + percent(u"sum(x.NZH)"_s, u"PROC_ZH"_s) + u", "_s + percent(u"sum(x.NM)"_s, u"PROC_M"_s)
+           + u" from ("_s + members(u"count(*) N"_s, !divisorOfAllCards) + u") d cross join ("_s
+           + members(u"m.%1 CODE_ID, 1 N, iif(m.POL_SPP_ID = 2, 1, 0) NZH, iif(m.POL_SPP_ID = 1, 1, 0) NM"_s.arg(code),
+                     true)
+           + u" union all select ID, 0, 0, 0 from "_s + reference + u") x join "_s + reference
+           + u" s on s.ID = x.CODE_ID"_s + filter + u" group by "_s + keys + u", d.N order by "_s + order;
 }
 
 // Rule R1 over the housing rows (r) of kept cards, lived-in meaning not
