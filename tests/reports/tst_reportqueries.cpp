@@ -59,6 +59,8 @@ private slots:
     void agesCountAgainstTheFirstDayOfTheHalfYear();
     void housingCountsDistinctHousesAndEmptyOnes_data();
     void housingCountsDistinctHousesAndEmptyOnes();
+    void housesAndFlatsOfTheViews_data();
+    void housesAndFlatsOfTheViews();
     void retiredHousesAreListed();
     void headingCarriesTheDistrict();
     void farmsComeByKatoAndHeadWithBinOrIin();
@@ -559,6 +561,88 @@ void TestReportQueries::housingCountsDistinctHousesAndEmptyOnes()
     const ReportRows rows = read(u"repRzhf1"_s);
     QCOMPARE(rows.rows.size(), 2);
     QCOMPARE(text(at(rows, kato, column)), expected);
+}
+
+void TestReportQueries::housesAndFlatsOfTheViews_data()
+{
+    QTest::addColumn<QString>("connection");
+    QTest::addColumn<QString>("kato");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("expected");
+
+    const QString a = u"351234100"_s;
+    const QString b = u"351234200"_s;
+    const auto row = [](const QString &connection, const QString &kato, const QString &column, const QString &expected) {
+        QTest::newRow(qPrintable(connection + u" "_s + kato.right(3) + u" "_s + column))
+            << connection << kato << column << expected;
+    };
+    // houses 10 (lived in), 20 (two flats, one lived in), 30 (empty)
+    row(u"repRzhfHouse"_s, a, u"CN_HOUSE_ALL"_s, u"3"_s);
+    row(u"repRzhfHouse"_s, a, u"CN_HOUSE_LIVE"_s, u"2"_s);
+    row(u"repRzhfHouse"_s, a, u"CN_HOUSE_EMPTY"_s, u"1"_s);
+    row(u"repRzhfHouse"_s, a, u"CN_INDIV_HL"_s, u"1"_s);
+    row(u"repRzhfHouse"_s, a, u"CN_INDIV_HE"_s, u"1"_s);
+    row(u"repRzhfHouse"_s, a, u"CN_2KV_HL"_s, u"1"_s);
+    row(u"repRzhfHouse"_s, a, u"CN_2KV_HE"_s, u"0"_s);
+    // (60 + 50 + 45.5) / 1000 = 0.1555 -> 0.155 -> 0.16; 1234.56 / 1000 -> 1.234 -> 1.23
+    row(u"repRzhfHouse"_s, a, u"SUM_FULL_SQ_HL"_s, u"0.16"_s);
+    row(u"repRzhfHouse"_s, a, u"SUM_FULL_SQ_HE"_s, u"1.23"_s);
+    row(u"repRzhfHouse"_s, a, u"AVG_FULL_SQ_HL"_s, u"77.75"_s);
+    row(u"repRzhfHouse"_s, a, u"AVG_HLLIVE_SQ_HL"_s, u"45.00"_s);
+    row(u"repRzhfHouse"_s, a, u"AVG_FULL_SQ_HE"_s, u"1234.56"_s);
+    row(u"repRzhfHouse"_s, a, u"AVG_LIVE_SQ_HE"_s, u"10.00"_s);
+    row(u"repRzhfHouse"_s, b, u"CN_HOUSE_ALL"_s, u"0"_s);
+    row(u"repRzhfHouse"_s, b, u"AVG_FULL_SQ_HE"_s, u"0.00"_s);
+    row(u"repRzhfHouse"_s, b, u"SUM_FULL_SQ_HE"_s, u"0.00"_s);
+    // flats: two lived in (2 rooms private, 3 rooms state), two empty (6 rooms, 1 room)
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_ALL"_s, u"4"_s);
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_LIV"_s, u"2"_s);
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_LIV_2"_s, u"1"_s);
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_LIV_3"_s, u"1"_s);
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_LIV_PRI"_s, u"1"_s);
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_LIV_GOV"_s, u"1"_s);
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_EMP"_s, u"2"_s);
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_EMP_6"_s, u"1"_s);
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_EMP_1"_s, u"1"_s);
+    row(u"repRzhfFlat"_s, a, u"CN_FLAT_EMP_PRI"_s, u"0"_s);
+    row(u"repRzhfFlat"_s, b, u"CN_FLAT_ALL"_s, u"0"_s);
+    // amenities of the lived-in flats only
+    row(u"repRzhf2"_s, a, u"BL_EL"_s, u"2"_s);
+    row(u"repRzhf2"_s, a, u"BL_OTOPL_GAS"_s, u"1"_s);
+    row(u"repRzhf2"_s, a, u"BL_OTOPL_IND"_s, u"1"_s);
+    row(u"repRzhf2"_s, a, u"BL_KANALI"_s, u"1"_s);
+    row(u"repRzhf2"_s, a, u"BL_VANNA"_s, u"0"_s);
+}
+
+// Settlement A: house 10 of one lived-in flat; house 20 of a lived-in and an
+// abandoned flat; house 30 abandoned; a retired house and the house of a
+// deleted card do not count.
+void TestReportQueries::housesAndFlatsOfTheViews()
+{
+    QFETCH(QString, connection);
+    QFETCH(QString, kato);
+    QFETCH(QString, column);
+    QFETCH(QString, expected);
+
+    makeOkrug();
+    const auto flat = [this](int ikd, const QVariantMap &values, const QVariantMap &card = {}) {
+        QVariantMap row = values;
+        row.insert(u"ID_KPU_CATAL"_s, household(settlementA, card));
+        row.insert(u"IKD"_s, ikd);
+        insert(u"KPU_RZHF"_s, row);
+    };
+    flat(10, {{u"SPVOB_ID"_s, 6}, {u"FULL_SQ"_s, 60}, {u"LIVING_SQ"_s, 40}, {u"KOL_KOMNAT"_s, 2},
+              {u"VSZHP_ID"_s, 19145}, {u"BL_EL"_s, 1}, {u"BL_KANALI"_s, 1}});
+    flat(20, {{u"SPVOB_ID"_s, 4}, {u"FULL_SQ"_s, 50}, {u"LIVING_SQ"_s, 30}, {u"KOL_KOMNAT"_s, 3},
+              {u"VSZHP_ID"_s, 19142}, {u"BL_EL"_s, 1}, {u"BL_OTOPL_GAS"_s, 1}});
+    flat(20, {{u"SPVOB_ID"_s, 4}, {u"FULL_SQ"_s, u"45.5"_s}, {u"LIVING_SQ"_s, 20}, {u"KOL_KOMNAT"_s, 6},
+              {u"HS_ID"_s, 18120912}, {u"BL_KANAL_OTHER"_s, 1}, {u"BL_VANNA"_s, 1}});
+    flat(30, {{u"SPVOB_ID"_s, 6}, {u"FULL_SQ"_s, u"1234.56"_s}, {u"LIVING_SQ"_s, 10}, {u"KOL_KOMNAT"_s, 1},
+              {u"HS_ID"_s, 18120912}});
+    flat(40, {{u"SPVOB_ID"_s, 6}, {u"FULL_SQ"_s, 70}, {u"IS_RETIRED"_s, 1}, {u"BL_EL"_s, 1}});
+    flat(50, {{u"SPVOB_ID"_s, 6}, {u"FULL_SQ"_s, 80}, {u"BL_EL"_s, 1}}, {{u"IS_DELETED"_s, 1}});
+
+    QCOMPARE(text(at(read(connection), kato, column)), expected);
 }
 
 // A retired house of a kept card is listed with its address, kind and
