@@ -3567,10 +3567,6 @@
         <source>Приложение уже работает!</source>
         <translation>Бағдарлама іске қосылып тұр!</translation>
     </message>
-    <message>
-        <source>Данные отчетов недоступны: программа собрана без модуля отчетов.</source>
-        <translation>Есептер деректері қолжетімсіз: бағдарлама есептер модулінсіз құрастырылған.</translation>
-    </message>
 </context>
 <context>
     <name>TFproper</name>

@@ -33,8 +33,9 @@ QVariantMap ReportCommand::parameters(const ReportCatalogEntry &entry, const Wor
         else if (name == "vpolu"_L1 && (half == "1"_L1 || half == "2"_L1))
             values.insert(name, catalog(half == "1"_L1 ? u"polu1"_s : u"polu2"_s));
     }
+    // repPol counts ages against 1 January or 1 July of the period's year.
     if (entry.referenceDate)
-        values.insert(u"refDate"_s, QDate(context.PeriodYear.toInt(), half == "1"_L1 ? 1 : 7, 1));
+        values.insert(u"polug"_s, half);
     return values;
 }
 

@@ -1,6 +1,15 @@
 #include "reports/ReportRows.h"
 
-RowSource reportRowSource(TFDM &, const WorkContext &)
+#include "reports/ReportData.h"
+
+RowSource reportRowSource(TFDM &fdm)
 {
-    return {};
+    return [&fdm](const QString &connection, const QVariantMap &parameters) {
+        const ReportRows rows = ReportData::rows(fdm, connection, parameters);
+        QList<QVariantMap> maps;
+        maps.reserve(rows.rows.size());
+        for (int row = 0; row < rows.rows.size(); ++row)
+            maps << rows.rowMap(row);
+        return maps;
+    };
 }

@@ -235,10 +235,10 @@ void TestReportEngine::parameters_data()
                                                  {u"pzId1"_s, 7}, {u"pzId2"_s, 8}};
     QTest::newRow("ages, July 2015") << u"Информация по половозрастному составу населения "_s << u"Июль 2015"_s << u"2"_s
                                      << QVariantMap{{u"reprt"_s, u"Июль 2015"_s}, {u"vyear"_s, u"2015"_s}, {u"vpolu"_s, u"на 1 июля"_s},
-                                                    {u"refDate"_s, QDate(2015, 7, 1)}};
+                                                    {u"polug"_s, u"2"_s}};
     QTest::newRow("ages, January 2015") << u"Информация по половозрастному составу населения "_s << u"Январь 2015"_s << u"1"_s
                                         << QVariantMap{{u"reprt"_s, u"Январь 2015"_s}, {u"vyear"_s, u"2015"_s}, {u"vpolu"_s, u"на 1 января"_s},
-                                                       {u"refDate"_s, QDate(2015, 1, 1)}};
+                                                       {u"polug"_s, u"1"_s}};
 }
 
 void TestReportEngine::parameters()

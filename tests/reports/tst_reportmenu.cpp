@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +44,7 @@ private slots:
     void menuItems_data();
     void menuItems();
     void reportMissingFromOtherLayoutEndsSilently();
+    void commandLinePdfHoldsTheFigures();
 
 private:
     std::unique_ptr<TestDatabase> m_tdb;
@@ -147,6 +150,37 @@ void TestReportMenu::reportMissingFromOtherLayoutEndsSilently()
     form->actions().ARepLand->trigger();
     QCOMPARE(m_port->texts(), QStringList{u"Не найден файл макета отчета "_s + m_tdb->exeDir()
                                           + u"KPUrep1.rav. Скопируйте его в папку программы из дистрибутива."_s});
+}
+
+// The shipped land form over a demo okrug, through ruvo-admin as a script
+// would make it, read back as text: every household of the demo is lived-in
+// and counted once in the okrug's total row.
+void TestReportMenu::commandLinePdfHoldsTheFigures()
+{
+    QTemporaryDir work;
+    const QString db = work.filePath(u"p1.fdb"_s);
+    const QString pdf = work.filePath(u"land.pdf"_s);
+    auto run = [](const QString &program, const QStringList &args, QByteArray *out = nullptr) {
+        QProcess p;
+        p.start(program, args);
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+            return -1;
+        if (out)
+            *out = p.readAllStandardOutput();
+        return p.exitCode();
+    };
+    const QString admin = qEnvironmentVariable("RUVO_ADMIN");
+    QCOMPARE(run(admin, {u"create-db"_s, db}), 0);
+    QCOMPARE(run(admin, {u"demo"_s, db, u"--households"_s, u"20"_s, u"--farms"_s, u"2"_s, u"--clean"_s}), 0);
+    QCOMPARE(run(admin, {u"report"_s, db, u"--period"_s, u"29"_s, u"--book"_s, u"household"_s, u"--item"_s,
+                         u"Сельхозугодья (7р)"_s, u"--pdf"_s, pdf}),
+             0);
+    QByteArray text;
+    QCOMPARE(run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}, &text), 0);
+    const QString page = QString::fromUtf8(text);
+    QVERIFY2(page.contains(u"Июль 2026"_s), qPrintable(page));
+    const QString total = page.section(u"Итого по округу"_s, 1).section(u'\n', 0, 0);
+    QCOMPARE(total.simplified().section(u' ', 0, 0), u"20"_s);
 }
 
 QTEST_MAIN(TestReportMenu)

@@ -556,11 +556,8 @@ int report(const QStringList &args)
         fdm.TKnigaProperty.open();
         context.OkrugKatoPrefix = fdm.TKnigaProperty.value(QStringLiteral("KATO")).toString().left(6);
         context.OkrugName = fdm.TKnigaProperty.value(QStringLiteral("NAME_SO")).toString();
-        const RowSource rows = reportRowSource(fdm, context);
-        if (!rows)
-            return batchError(QStringLiteral("report failed: this build offers no report data."));
         QtPromptPort port;
-        ReportCommand(port, context, rows, *book, kazakh).writePdf(*entry, pdf);
+        ReportCommand(port, context, reportRowSource(fdm), *book, kazakh).writePdf(*entry, pdf);
         print(stdout, QStringLiteral("Wrote %1").arg(QFileInfo(pdf).absoluteFilePath()));
     } catch (const std::exception &e) {
         return batchError(QStringLiteral("report failed: ") + QString::fromUtf8(e.what()));

@@ -81,7 +81,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_expPK = new TFExpPK(this);
     // Created after the main window, so nothing above touches the database.
     m_fdm = new TFDM(m_context, this);
-    m_reportRows = reportRowSource(*m_fdm, m_context);
+    m_reportRows = reportRowSource(*m_fdm);
     m_selPeriod = new TFSelPeriod(m_fdm->TKnigaKato, m_port, this);
     m_selkato = new TFselkato(m_fdm->session(), this);
     m_proper = new TFproper(*m_fdm, m_context, *m_selkato, m_port, this);
@@ -462,8 +462,6 @@ void TForm1::connectActions()
 
 void TForm1::runReport(const ReportCatalogEntry &entry)
 {
-    if (!m_reportRows)
-        throw std::runtime_error(tr("Данные отчетов недоступны: программа собрана без модуля отчетов.").toStdString());
     ReportCommand(m_port, m_context, m_reportRows, m_book, LanguageManager::GetInstance().isKazakh())
         .preview(entry, this);
 }
