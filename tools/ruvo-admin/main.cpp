@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <QUuid>
 
@@ -295,40 +296,62 @@ int batchError(const QString &why)
     return BatchError;
 }
 
-int flk(const QStringList &args)
+// The arguments of a batch command: one DB, --period INDEX and the options
+// the command names, each given as "--name value" or "--name=value".
+struct BatchArgs
 {
-    QString path;
-    QString out;
+    QString db;
     std::optional<int> period;
+    QHash<QString, QString> options;
+    QString option(const QString &name) const { return options.value(name); }
+};
+
+// Reads `args` into `out`. Returns the exit code when the command ends here
+// (its help was asked for, or the arguments are wrong), nothing to go on.
+std::optional<int> readBatchArgs(const QStringList &args, const char *command, const char *usage,
+                                 const QStringList &options, BatchArgs &out)
+{
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString arg = args[i];
         if (isHelp(arg)) {
-            std::fputs(flkUsageText, stdout);
+            std::fputs(usage, stdout);
             return BatchDone;
         }
         if (!arg.startsWith(u"--")) {
-            if (!path.isEmpty())
-                return wrongArguments(QStringLiteral("flk takes one DB, got also %1.").arg(arg), flkUsageText);
-            path = arg;
+            if (!out.db.isEmpty())
+                return wrongArguments(QStringLiteral("%1 takes one DB, got also %2.").arg(QLatin1String(command), arg),
+                                      usage);
+            out.db = arg;
             continue;
         }
         QString name;
         QString value;
         if (!optionValue(args, i, name, value))
-            return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), flkUsageText);
+            return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), usage);
         if (name == u"--period") {
-            const auto v = wholeNumber(value, 29);
+            const auto v = wholeNumber(value, PeriodList::Count - 1);
             if (!v)
                 return wrongArguments(QStringLiteral("--period needs a whole number from 0 to 29, got \"%1\".")
                                           .arg(value),
-                                      flkUsageText);
-            period = int(*v);
-        } else if (name == u"--out") {
-            out = value;
+                                      usage);
+            out.period = int(*v);
+        } else if (options.contains(name)) {
+            out.options.insert(name, value);
         } else {
-            return wrongArguments(QStringLiteral("unknown option %1.").arg(name), flkUsageText);
+            return wrongArguments(QStringLiteral("unknown option %1.").arg(name), usage);
         }
     }
+    return std::nullopt;
+}
+
+int flk(const QStringList &args)
+{
+    BatchArgs a;
+    if (const auto end = readBatchArgs(args, "flk", flkUsageText, {QStringLiteral("--out")}, a))
+        return *end;
+    const QString &path = a.db;
+    const std::optional<int> &period = a.period;
+    const QString out = a.option(QStringLiteral("--out"));
     if (path.isEmpty() || !period)
         return wrongArguments(QStringLiteral("flk needs a DB and --period."), flkUsageText);
     if (!QFileInfo(path).isFile())
@@ -357,38 +380,12 @@ int flk(const QStringList &args)
 
 int exportBook(const QStringList &args)
 {
-    QString path;
-    QString out;
-    std::optional<int> period;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString arg = args[i];
-        if (isHelp(arg)) {
-            std::fputs(exportUsageText, stdout);
-            return BatchDone;
-        }
-        if (!arg.startsWith(u"--")) {
-            if (!path.isEmpty())
-                return wrongArguments(QStringLiteral("export takes one DB, got also %1.").arg(arg), exportUsageText);
-            path = arg;
-            continue;
-        }
-        QString name;
-        QString value;
-        if (!optionValue(args, i, name, value))
-            return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), exportUsageText);
-        if (name == u"--period") {
-            const auto v = wholeNumber(value, 29);
-            if (!v)
-                return wrongArguments(QStringLiteral("--period needs a whole number from 0 to 29, got \"%1\".")
-                                          .arg(value),
-                                      exportUsageText);
-            period = int(*v);
-        } else if (name == u"--out") {
-            out = value;
-        } else {
-            return wrongArguments(QStringLiteral("unknown option %1.").arg(name), exportUsageText);
-        }
-    }
+    BatchArgs a;
+    if (const auto end = readBatchArgs(args, "export", exportUsageText, {QStringLiteral("--out")}, a))
+        return *end;
+    const QString &path = a.db;
+    const std::optional<int> &period = a.period;
+    const QString out = a.option(QStringLiteral("--out"));
     if (path.isEmpty() || !period || out.isEmpty())
         return wrongArguments(QStringLiteral("export needs a DB, --period and --out."), exportUsageText);
     if (!QFileInfo(path).isFile())
@@ -434,33 +431,11 @@ int exportBook(const QStringList &args)
 
 int slice(const QStringList &args)
 {
-    QString path;
-    std::optional<int> period;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString arg = args[i];
-        if (isHelp(arg)) {
-            std::fputs(sliceUsageText, stdout);
-            return Done;
-        }
-        if (!arg.startsWith(u"--")) {
-            if (!path.isEmpty())
-                return wrongArguments(QStringLiteral("slice takes one DB, got also %1.").arg(arg), sliceUsageText);
-            path = arg;
-            continue;
-        }
-        QString name;
-        QString value;
-        if (!optionValue(args, i, name, value))
-            return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), sliceUsageText);
-        if (name != u"--period")
-            return wrongArguments(QStringLiteral("unknown option %1.").arg(name), sliceUsageText);
-        const auto v = wholeNumber(value, 29);
-        if (!v)
-            return wrongArguments(QStringLiteral("--period needs a whole number from 0 to 29, got \"%1\".")
-                                      .arg(value),
-                                  sliceUsageText);
-        period = int(*v);
-    }
+    BatchArgs a;
+    if (const auto end = readBatchArgs(args, "slice", sliceUsageText, {}, a))
+        return *end;
+    const QString &path = a.db;
+    const std::optional<int> &period = a.period;
     if (path.isEmpty() || !period)
         return wrongArguments(QStringLiteral("slice needs a DB and --period."), sliceUsageText);
     const QFileInfo db(path);
@@ -489,49 +464,24 @@ int slice(const QStringList &args)
 
 int report(const QStringList &args)
 {
-    QString path;
-    QString pdf;
-    QString item;
-    std::optional<int> period;
+    BatchArgs a;
+    const QStringList options{QStringLiteral("--book"), QStringLiteral("--lang"), QStringLiteral("--item"),
+                              QStringLiteral("--pdf")};
+    if (const auto end = readBatchArgs(args, "report", reportUsageText, options, a))
+        return *end;
+    const QString &path = a.db;
+    const std::optional<int> &period = a.period;
+    const QString item = a.option(QStringLiteral("--item"));
+    const QString pdf = a.option(QStringLiteral("--pdf"));
     std::optional<Book> book;
-    bool kazakh = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString arg = args[i];
-        if (isHelp(arg)) {
-            std::fputs(reportUsageText, stdout);
-            return BatchDone;
-        }
-        if (!arg.startsWith(u"--")) {
-            if (!path.isEmpty())
-                return wrongArguments(QStringLiteral("report takes one DB, got also %1.").arg(arg), reportUsageText);
-            path = arg;
-            continue;
-        }
-        QString name;
-        QString value;
-        if (!optionValue(args, i, name, value))
-            return wrongArguments(QStringLiteral("%1 needs a value.").arg(name), reportUsageText);
-        if (name == u"--period") {
-            const auto v = wholeNumber(value, PeriodList::Count - 1);
-            if (!v)
-                return wrongArguments(QStringLiteral("--period needs a whole number from 0 to 29, got \"%1\".")
-                                          .arg(value),
-                                      reportUsageText);
-            period = int(*v);
-        } else if (name == u"--book" && (value == u"household" || value == u"farm")) {
-            book = value == u"household" ? Book::Household : Book::Farm;
-        } else if (name == u"--lang" && (value == u"ru" || value == u"kk")) {
-            kazakh = value == u"kk";
-        } else if (name == u"--item") {
-            item = value;
-        } else if (name == u"--pdf") {
-            pdf = value;
-        } else if (name == u"--book" || name == u"--lang") {
-            return wrongArguments(QStringLiteral("%1 does not take \"%2\".").arg(name, value), reportUsageText);
-        } else {
-            return wrongArguments(QStringLiteral("unknown option %1.").arg(name), reportUsageText);
-        }
-    }
+    if (const QString value = a.option(QStringLiteral("--book")); value == u"household" || value == u"farm")
+        book = value == u"household" ? Book::Household : Book::Farm;
+    else if (a.options.contains(QStringLiteral("--book")))
+        return wrongArguments(QStringLiteral("--book does not take \"%1\".").arg(value), reportUsageText);
+    const QString lang = a.option(QStringLiteral("--lang"));
+    if (a.options.contains(QStringLiteral("--lang")) && lang != u"ru" && lang != u"kk")
+        return wrongArguments(QStringLiteral("--lang does not take \"%1\".").arg(lang), reportUsageText);
+    const bool kazakh = lang == u"kk";
     if (path.isEmpty() || !period || !book || item.isEmpty() || pdf.isEmpty())
         return wrongArguments(QStringLiteral("report needs a DB, --period, --book, --item and --pdf."), reportUsageText);
     const ReportCatalogEntry *entry = ReportCatalogEntry::find(item);
