@@ -12,13 +12,13 @@
 #include "flk/TFFLK.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
+#include "support/TestProcess.h"
 #include "support/TestDatabase.h"
 #include "support/TestSql.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMainWindow>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -29,21 +29,9 @@ namespace {
 
 constexpr int Period = 5; // July 2014, sliced twice: version 2 is active
 
-struct SevenZip
+ProcessResult sevenZip(const QStringList &args)
 {
-    int exitCode = -1;
-    QByteArray out;
-};
-
-SevenZip sevenZip(const QStringList &args)
-{
-    QProcess p;
-    p.start(u"7z"_s, args);
-    SevenZip r;
-    if (p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit)
-        r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    return r;
+    return runProcess(u"7z"_s, args);
 }
 
 QString passwordArg()
@@ -194,10 +182,10 @@ void TestExportCommand::exportsTheChosenSlice()
     // Only the archive is written, nowhere else a plain document.
     QCOMPARE(filesUnder(out.path()), QStringList{u"book.qzd2"_s});
     QVERIFY(!filesUnder(m_db->exeDir()).join(u' ').contains(u".qzd2"_s));
-    const SevenZip list = sevenZip({u"l"_s, u"-slt"_s, passwordArg(), chosen});
+    const ProcessResult list = sevenZip({u"l"_s, u"-slt"_s, passwordArg(), chosen});
     QCOMPARE(list.exitCode, 0);
     QVERIFY2(list.out.contains("Path = 01-07-2014v2.qzd2\n"), list.out.constData());
-    const SevenZip doc = sevenZip({u"x"_s, u"-so"_s, passwordArg(), chosen});
+    const ProcessResult doc = sevenZip({u"x"_s, u"-so"_s, passwordArg(), chosen});
     QCOMPARE(doc.exitCode, 0);
     QVERIFY(doc.out.contains("<PERIOD> <ID>5</ID> <VERSION>2</VERSION> <NAME>01-07-2014</NAME></PERIOD>\r\n"));
     QVERIFY(doc.out.contains("<FILENAME>" + chosen.toUtf8() + "</FILENAME>\r\n"));
@@ -315,9 +303,7 @@ void TestExportCommand::sliceThenExportFromTheMenu()
     for (const QStringList &args : {QStringList{u"create-db"_s, db},
                                     QStringList{u"demo"_s, db, u"--households"_s, u"20"_s, u"--farms"_s, u"3"_s,
                                                 u"--clean"_s}}) {
-        QProcess admin;
-        admin.start(qEnvironmentVariable("RUVO_ADMIN"), args);
-        QVERIFY(admin.waitForFinished(120000) && admin.exitCode() == 0);
+        QCOMPARE(runAdmin(args).exitCode, 0);
     }
     ScriptedPromptPort port;
     auto form = startMainWindow(port, exeDir.path() + u'/', 29, 0, u"clerk"_s);
@@ -335,7 +321,7 @@ void TestExportCommand::sliceThenExportFromTheMenu()
     QCOMPARE(port.texts().last(), catalog(u"done_srez"_s));
     QVERIFY(form->flk().isVisible());
     QVERIFY(form->flk().lists().mandatory.isEmpty());
-    const SevenZip doc = sevenZip({u"x"_s, u"-so"_s, passwordArg(), archive});
+    const ProcessResult doc = sevenZip({u"x"_s, u"-so"_s, passwordArg(), archive});
     QCOMPARE(doc.exitCode, 0);
     QVERIFY(doc.out.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>\r\n<HEADER>\r\n"
                                "<PERIOD> <ID>29</ID> <VERSION>1</VERSION> <NAME>01-07-2026</NAME></PERIOD>\r\n"));
@@ -349,14 +335,10 @@ void TestExportCommand::commandLine()
     QTemporaryDir work;
     const QString db = work.filePath(u"p1.fdb"_s);
     auto admin = [&work](const QStringList &args, QByteArray *err = nullptr) {
-        QProcess p;
-        p.setWorkingDirectory(work.path());
-        p.start(qEnvironmentVariable("RUVO_ADMIN"), args);
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-            return -1;
+        const ProcessResult r = runAdmin(args, work.path());
         if (err)
-            *err = p.readAllStandardError();
-        return p.exitCode();
+            *err = r.err;
+        return r.exitCode;
     };
     QCOMPARE(admin({u"create-db"_s, db}), 0);
     QCOMPARE(admin({u"demo"_s, db, u"--households"_s, u"12"_s, u"--farms"_s, u"2"_s, u"--clean"_s}), 0);

@@ -1,8 +1,8 @@
 #include "exchange/ZipAesWriter.h"
+#include "support/TestProcess.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,25 +16,9 @@ namespace {
 const QByteArray exportPassword = "Tzwuyp]d5938Nvx'orle";
 const QByteArray entryName = "01-07-2012v3.qzd2";
 
-struct ProcessResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// 7-Zip as its own process, every argument one argv element.
 ProcessResult sevenZip(const QStringList &arguments)
 {
-    QProcess p;
-    p.start(QStringLiteral("7z"), arguments);
-    ProcessResult r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return runProcess(QStringLiteral("7z"), arguments);
 }
 
 struct LibzipEntry

@@ -6,9 +6,9 @@
 #include "flk/FlkResultFile.h"
 #include "flk/FlkRun.h"
 #include "support/TestDatabase.h"
+#include "support/TestProcess.h"
 #include "support/TestSql.h"
 
-#include <QProcess>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -405,26 +405,6 @@ void TestFlkRun::everyCheckHasItsNumberAndQuery()
 
 namespace {
 
-struct AdminRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-AdminRun runAdmin(const QStringList &args)
-{
-    QProcess p;
-    p.start(qEnvironmentVariable("RUVO_ADMIN"), args);
-    AdminRun r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
 QByteArray contentOf(const QString &path)
 {
     QFile f(path);
@@ -458,7 +438,7 @@ void TestFlkRun::commandWritesTheResultFile()
     QStringList args{u"flk"_s, m_tdb->path(), u"--period"_s, QString::number(periodIndex)};
     if (toFile)
         args << u"--out"_s << out;
-    const AdminRun r = runAdmin(args);
+    const ProcessResult r = runAdmin(args);
     QVERIFY2(r.exitCode == exitCode, r.err.constData());
     QCOMPARE(r.err, QByteArray());
     const QByteArray expected = FlkResultFile::bytes(runOn(periodIndex));
@@ -487,7 +467,7 @@ void TestFlkRun::commandFailureWritesNothing()
     earlier.write("earlier");
     earlier.close();
     const QString db = databaseThere ? m_tdb->path() : m_tdb->exeDir() + u"missing.fdb"_s;
-    const AdminRun r = runAdmin({u"flk"_s, db, u"--period"_s, u"17"_s, u"--out"_s, out});
+    const ProcessResult r = runAdmin({u"flk"_s, db, u"--period"_s, u"17"_s, u"--out"_s, out});
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(QString::fromLocal8Bit(r.err).startsWith(message), r.err.constData());
     QCOMPARE(r.out, QByteArray());

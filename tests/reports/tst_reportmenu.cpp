@@ -1,5 +1,6 @@
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
+#include "support/TestProcess.h"
 #include "support/TestDatabase.h"
 
 #include "app/mainwindow/TForm1.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -161,13 +161,10 @@ void TestReportMenu::commandLinePdfHoldsTheFigures()
     const QString db = work.filePath(u"p1.fdb"_s);
     const QString pdf = work.filePath(u"land.pdf"_s);
     auto run = [](const QString &program, const QStringList &args, QByteArray *out = nullptr) {
-        QProcess p;
-        p.start(program, args);
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-            return -1;
+        const ProcessResult r = runProcess(program, args);
         if (out)
-            *out = p.readAllStandardOutput();
-        return p.exitCode();
+            *out = r.out;
+        return r.exitCode;
     };
     const QString admin = qEnvironmentVariable("RUVO_ADMIN");
     QCOMPARE(run(admin, {u"create-db"_s, db}), 0);
