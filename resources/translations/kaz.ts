@@ -2681,6 +2681,10 @@
         <source>Не найден файл макета отчета %1. Скопируйте его в папку программы из дистрибутива.</source>
         <translation>%1 есеп макетінің файлы табылмады. Оны дистрибутивтен бағдарлама қалтасына көшіріңіз.</translation>
     </message>
+    <message>
+        <source>доля задается как «ЧАСТЬ / ЦЕЛОЕ»</source>
+        <translation>үлес «БӨЛІК / БҮТІН» түрінде беріледі</translation>
+    </message>
 </context>
 <context>
     <name>ReportRenderer</name>

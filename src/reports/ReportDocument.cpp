@@ -7,7 +7,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextDocumentWriter>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -17,6 +20,17 @@ const char *const BaseStyle = "table { border-collapse: collapse; } "
                               "td, th { border: 1px solid black; padding: 2px; } "
                               "td.num, th.num { text-align: right; }";
 
+// Qt's rich text drops the style sheet's cell border from a cell that has a
+// style attribute of its own (a heading set in a smaller font): such a cell
+// gets the border in front of its own declarations, which may still remove it.
+QString withCellBorders(const QString &html)
+{
+    static const QRegularExpression styledCell(u"(<t[dh]\\b[^>]*\\sstyle\\s*=\\s*\")"_s,
+                                               QRegularExpression::CaseInsensitiveOption);
+    QString result = html;
+    return result.replace(styledCell, u"\\1border: 1px solid black; padding: 2px; "_s);
+}
+
 std::unique_ptr<QTextDocument> documentOf(const QString &html, double width)
 {
     auto doc = std::make_unique<QTextDocument>();
@@ -25,7 +39,7 @@ std::unique_ptr<QTextDocument> documentOf(const QString &html, double width)
     font.setPointSizeF(9);
     doc->setDefaultFont(font);
     doc->setDocumentMargin(0);
-    doc->setHtml(html);
+    doc->setHtml(withCellBorders(html));
     doc->setTextWidth(width);
     return doc;
 }

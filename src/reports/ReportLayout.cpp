@@ -55,6 +55,12 @@ void setKey(ReportDefinition &report, const QString &key, const QString &value, 
                 report.connections << name.trimmed();
     } else if (key.startsWith("format."_L1) && key.size() > 7) {
         report.formats.insert(key.mid(7), value);
+    } else if (key.startsWith("share."_L1) && key.size() > 6) {
+        static const QRegularExpression ratio(u"^(\\w+)\\s*/\\s*(\\w+)$"_s);
+        const auto m = ratio.match(value);
+        if (!m.hasMatch())
+            throw malformed(origin, line, ReportLayout::tr("доля задается как «ЧАСТЬ / ЦЕЛОЕ»"));
+        report.shares.append({key.mid(6), m.captured(1), m.captured(2)});
     } else {
         throw malformed(origin, line, ReportLayout::tr("неизвестный ключ «%1»").arg(key));
     }

@@ -11,6 +11,17 @@
 #include <optional>
 #include <stdexcept>
 
+// A column the engine adds to every row of a connection: `part` as a
+// percentage of `whole` of the same row (0 when `whole` is empty or 0). In
+// the total row it is the total of `part` as a percentage of the total of
+// `whole`, never a sum of the rows' percentages.
+struct ColumnShare
+{
+    QString column;
+    QString part;
+    QString whole;
+};
+
 // One named report of a layout file: its page setup, the Mustache templates
 // of its page header, page footer and body, the data connections the body
 // reads and the display formats of numeric columns.
@@ -24,6 +35,7 @@ struct ReportDefinition
     QString footer;
     QStringList connections;
     QMap<QString, QString> formats; // column name -> pattern such as "######0.00"
+    QList<ColumnShare> shares;
     QString body;
 };
 
@@ -43,7 +55,8 @@ public:
 //   key = value          title, orientation (landscape|portrait),
 //                        margins (mm: left top right bottom), header, footer,
 //                        connections (names separated by commas),
-//                        format.COLUMN (a number pattern, "0.00", "0.###")
+//                        format.COLUMN (a number pattern, "0.00", "0.###"),
+//                        share.COLUMN = PART / WHOLE (a percentage column)
 //   ---
 //   the HTML template of the body, up to the next "[report ...]" line
 class ReportLayout

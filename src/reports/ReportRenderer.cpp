@@ -16,28 +16,38 @@ std::string utf8(const QString &text)
     return text.toStdString();
 }
 
-// The rows of one connection, their values formatted, and the totals of
-// the columns that hold numbers in every row.
+// The rows of one connection with the layout's percentage columns added,
+// their values formatted, and the totals of the columns that hold numbers in
+// every row.
 void addConnection(mustache::data &data, const QString &name, const QList<QVariantMap> &rows,
                    const ReportDefinition &report)
 {
     mustache::data list{mustache::data::type::list};
     QMap<QString, ColumnTotal> totals;
     QStringList notNumeric;
+    for (const ColumnShare &share : report.shares)
+        notNumeric << share.column; // computed from the totals below, not summed
+    const auto set = [&report](mustache::data &item, const QString &column, const QVariant &value) {
+        item.set(utf8(column), utf8(formatReportValue(value, report.formats.value(column))));
+    };
     for (const QVariantMap &row : rows) {
         mustache::data item;
         for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
-            item.set(utf8(it.key()), utf8(formatReportValue(it.value(), report.formats.value(it.key()))));
+            set(item, it.key(), it.value());
             if (!notNumeric.contains(it.key()) && !totals[it.key()].add(it.value())) {
                 notNumeric << it.key();
                 totals.remove(it.key());
             }
         }
+        for (const ColumnShare &share : report.shares)
+            set(item, share.column, percentOf(row.value(share.part), row.value(share.whole)));
         list.push_back(item);
     }
     mustache::data total;
     for (auto it = totals.constBegin(); it != totals.constEnd(); ++it)
-        total.set(utf8(it.key()), utf8(formatReportValue(it.value().value(), report.formats.value(it.key()))));
+        set(total, it.key(), it.value().value());
+    for (const ColumnShare &share : report.shares)
+        set(total, share.column, percentOf(totals.value(share.part).value(), totals.value(share.whole).value()));
     data.set(utf8(name), list);
     data.set(utf8(name + "_total"_L1), total);
 }

@@ -87,3 +87,22 @@ QVariant ColumnTotal::value() const
 {
     return m_sum.isValid() ? m_sum : QVariant(qlonglong(0));
 }
+
+QVariant percentOf(const QVariant &part, const QVariant &whole)
+{
+    constexpr int Places = 6;
+    const std::optional<Decimal> w = asDecimal(whole, Places);
+    const std::optional<Decimal> p = part.isNull() ? Decimal() : asDecimal(part, Places);
+    if (!w || !p || w->units() == 0)
+        return QVariant::fromValue(Decimal::fromUnits(0, Places));
+    // Both on one scale, the ratio of their units is the ratio of the values.
+    const int scale = std::max(w->scale(), p->scale());
+    const __int128 numerator = __int128(p->withScale(scale).units()) * 100 * 1'000'000;
+    const __int128 denominator = w->withScale(scale).units();
+    __int128 quotient = numerator / denominator;
+    const __int128 remainder = numerator % denominator;
+    const auto magnitude = [](__int128 v) { return v < 0 ? -v : v; };
+    if (2 * magnitude(remainder) >= magnitude(denominator))
+        quotient += (numerator < 0) == (denominator < 0) ? 1 : -1;
+    return QVariant::fromValue(Decimal::fromUnits(qint64(quotient), Places));
+}

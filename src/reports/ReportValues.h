@@ -23,3 +23,7 @@ public:
 private:
     QVariant m_sum;
 };
+
+// `part` as a percentage of `whole`, exact to six places (rounded half away
+// from zero); 0 when `whole` is empty or 0, an empty `part` counting as 0.
+QVariant percentOf(const QVariant &part, const QVariant &whole);

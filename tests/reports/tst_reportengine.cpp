@@ -81,6 +81,7 @@ private slots:
     void parseErrors_data();
     void parseErrors();
     void render();
+    void shares();
     void formats_data();
     void formats();
     void fileNames_data();
@@ -140,6 +141,7 @@ void TestReportEngine::parseErrors_data()
     QTest::newRow("unknown key") << u"[report A]\ncolour = red\n"_s << prefix + u"2): неизвестный ключ «colour»"_s + suffix;
     QTest::newRow("no equals sign") << u"[report A]\n<p>body</p>\n"_s << prefix + u"2): ожидается «ключ = значение» или «---»"_s + suffix;
     QTest::newRow("margins") << u"[report A]\nmargins = 1 2 3\n"_s << prefix + u"2): поля задаются четырьмя числами в миллиметрах"_s + suffix;
+    QTest::newRow("share") << u"[report A]\nshare.P = CHEL_KAZ * CHEL\n"_s << prefix + u"2): доля задается как «ЧАСТЬ / ЦЕЛОЕ»"_s + suffix;
     QTest::newRow("twice") << u"[report A]\n---\n[report A]\n"_s << prefix + u"3): отчет A описан дважды"_s + suffix;
 }
 
@@ -168,6 +170,25 @@ void TestReportEngine::render()
              "<tr><td>Итого</td><td class=\"num\">42</td><td>20</td></tr></table>\n"_s);
     QCOMPARE(report.headerFor(2, 5), u"Население на 1 июля 2012 г."_s);
     QCOMPARE(report.footerFor(2, 5), u"Страница 2 из 5"_s);
+}
+
+// A share column is the row's part over its whole; the total row divides the
+// totals (2 of 16), never adding up the rows' percentages.
+void TestReportEngine::shares()
+{
+    const ReportLayout layout = ReportLayout::parse(
+        u"[report R]\nconnections = repSrnChel\nshare.P_KAZ = CHEL_KAZ / CHEL\nformat.P_KAZ = ######0.00\n---\n"
+        "{{#repSrnChel}}{{NAME}}:{{P_KAZ}};{{/repSrnChel}}{{#repSrnChel_total}}={{CHEL_KAZ}}/{{CHEL}}:{{P_KAZ}}{{/repSrnChel_total}}"_s,
+        u"t.rav"_s);
+    const auto rows = [](const QString &, const QVariantMap &) {
+        const auto row = [](const QString &name, const QVariant &part, const QVariant &whole) {
+            return QVariantMap{{u"NAME"_s, name}, {u"CHEL_KAZ"_s, part}, {u"CHEL"_s, whole}};
+        };
+        return QList<QVariantMap>{row(u"a"_s, 1, 3), row(u"b"_s, 0, 0), row(u"c"_s, QVariant(), 5),
+                                  row(u"d"_s, 1, 8), row(u"e"_s, 0, QVariant())};
+    };
+    const RenderedReport report = ReportRenderer::render(*layout.find(u"R"_s), {}, rows);
+    QCOMPARE(report.body, u"a:33.33;b:0.00;c:0.00;d:12.50;e:0.00;=2/16:12.50\n"_s);
 }
 
 void TestReportEngine::formats_data()
