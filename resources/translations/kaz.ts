@@ -825,6 +825,13 @@
     </message>
 </context>
 <context>
+    <name>GridWorkbook</name>
+    <message>
+        <source>Не удалось записать файл %1 (%2). Выберите другую папку или другое имя файла.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HeaderStrip</name>
     <message>
         <source>Лицевой счет</source>
@@ -3515,6 +3522,41 @@
     </message>
 </context>
 <context>
+    <name>TFTS</name>
+    <message>
+        <source>Табличное представление</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первая запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Последняя запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation type="unfinished">Жаңарту</translation>
+    </message>
+    <message>
+        <source>Выгрузить в Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить как</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выгрузка прошла успешно!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запись %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFlogin</name>
     <message>
         <source>Вход в систему</source>
@@ -3668,6 +3710,865 @@
     <message>
         <source>Отмена</source>
         <translation>Болдырмау</translation>
+    </message>
+</context>
+<context>
+    <name>TableViewColumns</name>
+    <message>
+        <source>ФИО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пол</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Год образования хоз-ва</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation type="unfinished">Атауы</translation>
+    </message>
+    <message>
+        <source>РНН</source>
+        <translation type="unfinished">СТН</translation>
+    </message>
+    <message>
+        <source>БИН</source>
+        <translation type="unfinished">БСН</translation>
+    </message>
+    <message>
+        <source>ИИН</source>
+        <translation type="unfinished">ЖСН</translation>
+    </message>
+    <message>
+        <source>№по зем.-кадастр.книге</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Адрес головного хозяйства</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Адрес филиала хозяйства</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пост.местожительство главы хозяйства</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код ОКЭД</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Основное напр.деят-ти</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вторичные напр.деят-ти</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Населенный пункт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Период</source>
+        <translation type="unfinished">Кезең</translation>
+    </message>
+    <message>
+        <source>Дата среза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation type="unfinished">Телефон</translation>
+    </message>
+    <message>
+        <source>Хозяйство</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порядковый номер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Фамилия</source>
+        <translation type="unfinished">Тегі</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation type="unfinished">Аты</translation>
+    </message>
+    <message>
+        <source>Отчество</source>
+        <translation type="unfinished">Әкесінің аты</translation>
+    </message>
+    <message>
+        <source>Отношение к первому чл.домох-ва</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер родителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер супруги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Национальность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата рождения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата смерти</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата перв.брака</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата вдовства</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата развода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата посл.брака</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата прибытия</source>
+        <translation type="unfinished">Келген күні</translation>
+    </message>
+    <message>
+        <source>Дата выбытия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Образование</source>
+        <translation type="unfinished">Білімі</translation>
+    </message>
+    <message>
+        <source>Обуч.в орг.образования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Положение занятости</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник средств к сущ-ю</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид жилого дома</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ситуация дома</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид собственности жилого пом-я</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Материал стен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кол.комнат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> электричество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>водопровод</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>горячее водоснабжение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>канализация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ванна, душ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отопление от ТЭЦ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отопление от индив. установок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Газ природный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Газ привозной</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>горяч.водосн. от индив.водонагр-ей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>электроплита</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>печное отопление</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>общая (полезная) площадь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>жилая площадь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Код АР</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всего земли</source>
+        <translation type="unfinished">Барлық жер</translation>
+    </message>
+    <message>
+        <source>/вне округа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Под постройками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сельхозугодья</source>
+        <translation type="unfinished">Ауыл шаруашылығы алқаптары</translation>
+    </message>
+    <message>
+        <source>Пашня</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сады/Многолетние насаждения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Залежи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пастбища</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сенокосы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прочие земли</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сдано в аренду</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Взято в аренду</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Посевная пл.,всего</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>зерно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пшеница</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>кукуруза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ячмень</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>рожь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>овес</source>
+        <translation type="unfinished">сұлы</translation>
+    </message>
+    <message>
+        <source>сорго</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>просо</source>
+        <translation type="unfinished">тары</translation>
+    </message>
+    <message>
+        <source>зерно прочее</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Семена масличные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сем.подсолнечника</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Табак</source>
+        <translation type="unfinished">Темекі</translation>
+    </message>
+    <message>
+        <source>Сахарная свекла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Хлопок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Солома и корма</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОВОЩИ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>капуста</source>
+        <translation type="unfinished">қырыққабат</translation>
+    </message>
+    <message>
+        <source>капуста цветная</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>салат</source>
+        <translation type="unfinished">салат</translation>
+    </message>
+    <message>
+        <source>щавель</source>
+        <translation type="unfinished">қымыздық</translation>
+    </message>
+    <message>
+        <source>укроп</source>
+        <translation type="unfinished">аскөк</translation>
+    </message>
+    <message>
+        <source>путрушка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>перцы</source>
+        <translation type="unfinished">бұрыш</translation>
+    </message>
+    <message>
+        <source>огурцы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>баклажаны</source>
+        <translation type="unfinished">баялды</translation>
+    </message>
+    <message>
+        <source>помидоры</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>тыква</source>
+        <translation type="unfinished">асқабақ</translation>
+    </message>
+    <message>
+        <source>кабачки</source>
+        <translation type="unfinished">кәді</translation>
+    </message>
+    <message>
+        <source>патиссоны</source>
+        <translation type="unfinished">патиссон</translation>
+    </message>
+    <message>
+        <source>морковь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>чеснок</source>
+        <translation type="unfinished">сарымсақ</translation>
+    </message>
+    <message>
+        <source>лук</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сельдерей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>редис</source>
+        <translation type="unfinished">шалғамша (редис)</translation>
+    </message>
+    <message>
+        <source>редька</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>свекла столовая</source>
+        <translation type="unfinished">асхана қызылшасы</translation>
+    </message>
+    <message>
+        <source>репа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>хрен</source>
+        <translation type="unfinished">ақтамыр</translation>
+    </message>
+    <message>
+        <source>петрушка корневая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Картофель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дыни</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цветы, всего</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>розы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>гвоздики</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>хризантемы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>цветы прочие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Многолетние, всего</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>виноград</source>
+        <translation type="unfinished">жүзім</translation>
+    </message>
+    <message>
+        <source>Плоды сем. и косточковых</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>яблоки</source>
+        <translation type="unfinished">алма</translation>
+    </message>
+    <message>
+        <source>груши</source>
+        <translation type="unfinished">алмұрт</translation>
+    </message>
+    <message>
+        <source>айва</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>абрикос</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вишня</source>
+        <translation type="unfinished">шие</translation>
+    </message>
+    <message>
+        <source>персик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нектарин</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>слива</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>терн</source>
+        <translation type="unfinished">тікенді қара өрік (терн)</translation>
+    </message>
+    <message>
+        <source>ягоды и плоды прочие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Площадь водного зеркала, кв.м.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выловлено рыбы, кг.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Рис, необрушенный</source>
+        <translation type="unfinished">Күріш, аршылмаған (шалы)</translation>
+    </message>
+    <message>
+        <source>Скот крупный рогатый молочного стада, живой</source>
+        <translation type="unfinished">Сүтті табынның ірі қара малы, тірідей</translation>
+    </message>
+    <message>
+        <source>коровы молочного стада</source>
+        <translation type="unfinished">сүтті табынның сиырлары</translation>
+    </message>
+    <message>
+        <source>быки-производители молочного стада</source>
+        <translation type="unfinished">сүтті табынның тұқымдық бұқалары</translation>
+    </message>
+    <message>
+        <source>Скот крупный рогатый прочий и буйволы, живые</source>
+        <translation type="unfinished">Өзге ірі қара мал және буйволдар, тірідей</translation>
+    </message>
+    <message>
+        <source>коровы мясного стада</source>
+        <translation type="unfinished">етті табынның сиырлары</translation>
+    </message>
+    <message>
+        <source>быки-производители мясного стада</source>
+        <translation type="unfinished">етті табынның тұқымдық бұқалары</translation>
+    </message>
+    <message>
+        <source>волы</source>
+        <translation type="unfinished">өгіздер</translation>
+    </message>
+    <message>
+        <source>Овцы живые, голов</source>
+        <translation type="unfinished">Қойлар тірідей, бас</translation>
+    </message>
+    <message>
+        <source>бараны - производители</source>
+        <translation type="unfinished">тұқымдық қошқарлар</translation>
+    </message>
+    <message>
+        <source>овцематки</source>
+        <translation type="unfinished">саулықтар</translation>
+    </message>
+    <message>
+        <source>Козы живые, голов</source>
+        <translation type="unfinished">Ешкілер тірідей, бас</translation>
+    </message>
+    <message>
+        <source>козлы-производители</source>
+        <translation type="unfinished">тұқымдық текелер</translation>
+    </message>
+    <message>
+        <source>козоматки</source>
+        <translation type="unfinished">аналық ешкілер</translation>
+    </message>
+    <message>
+        <source>Лошади животные семейства лошадиных  прочие, живые</source>
+        <translation type="unfinished">Жылқылар және жылқы тұқымдас өзге жануарлар, тірідей</translation>
+    </message>
+    <message>
+        <source>жеребцы-производители</source>
+        <translation type="unfinished">тұқымдық айғырлар</translation>
+    </message>
+    <message>
+        <source>кобылы</source>
+        <translation type="unfinished">биелер</translation>
+    </message>
+    <message>
+        <source>мерины</source>
+        <translation type="unfinished">піштірілген аттар</translation>
+    </message>
+    <message>
+        <source>Верблюды и верблюдовые живые</source>
+        <translation type="unfinished">Түйелер және түйе тұқымдастар, тірідей</translation>
+    </message>
+    <message>
+        <source>верблюдоматки</source>
+        <translation type="unfinished">інгендер</translation>
+    </message>
+    <message>
+        <source>верблюды - производители</source>
+        <translation type="unfinished">тұқымдық буралар</translation>
+    </message>
+    <message>
+        <source>Свиньи, живые</source>
+        <translation type="unfinished">Шошқалар, тірідей</translation>
+    </message>
+    <message>
+        <source>хряки производители</source>
+        <translation type="unfinished">тұқымдық қабандар</translation>
+    </message>
+    <message>
+        <source>свиноматки</source>
+        <translation type="unfinished">мегежіндер</translation>
+    </message>
+    <message>
+        <source>Домашняя птица живая, голов</source>
+        <translation type="unfinished">Үй құстары тірідей, бас</translation>
+    </message>
+    <message>
+        <source>куры, живые</source>
+        <translation type="unfinished">тауықтар, тірідей</translation>
+    </message>
+    <message>
+        <source>куры-несушки родительского стада</source>
+        <translation type="unfinished">аталық-аналық табынның жұмыртқалағыш тауықтары</translation>
+    </message>
+    <message>
+        <source>гуси</source>
+        <translation type="unfinished">қаздар</translation>
+    </message>
+    <message>
+        <source>утки</source>
+        <translation type="unfinished">үйректер</translation>
+    </message>
+    <message>
+        <source>цесарки</source>
+        <translation type="unfinished">цесаркалар</translation>
+    </message>
+    <message>
+        <source>индейки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Животные прочие выращиваемые на ферме живые</source>
+        <translation type="unfinished">Фермада өсірілетін өзге жануарлар, тірідей</translation>
+    </message>
+    <message>
+        <source>фазаны</source>
+        <translation type="unfinished">қырғауылдар</translation>
+    </message>
+    <message>
+        <source>олени, разведенные в хозяйсвах</source>
+        <translation type="unfinished">шаруашылықтарда өсірілетін бұғылар</translation>
+    </message>
+    <message>
+        <source>кролики домашние, живые</source>
+        <translation type="unfinished">үй қояндары, тірідей</translation>
+    </message>
+    <message>
+        <source>кроликоматки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>перепелки</source>
+        <translation type="unfinished">бөденелер</translation>
+    </message>
+    <message>
+        <source>страусы</source>
+        <translation type="unfinished">түйеқұстар</translation>
+    </message>
+    <message>
+        <source>пчелосемьи</source>
+        <translation type="unfinished">ара ұялары</translation>
+    </message>
+    <message>
+        <source>Звери пушные клеточного  разведения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>лисица клеточного разведения</source>
+        <translation type="unfinished">торда өсірілетін түлкі</translation>
+    </message>
+    <message>
+        <source>песец клеточного разведения</source>
+        <translation type="unfinished">торда өсірілетін ақ түлкі (песец)</translation>
+    </message>
+    <message>
+        <source>норка клеточного разведения</source>
+        <translation type="unfinished">торда өсірілетін күзен (норка)</translation>
+    </message>
+    <message>
+        <source>Улов рыбы и других водных животных, кг</source>
+        <translation type="unfinished">Балық және басқа су жануарларын аулау, кг</translation>
+    </message>
+    <message>
+        <source>Условное поголовье скота и птицы</source>
+        <translation type="unfinished">Мал мен құстың шартты басы</translation>
+    </message>
+    <message>
+        <source>Количество</source>
+        <translation type="unfinished">Саны</translation>
+    </message>
+    <message>
+        <source>Вид постройки</source>
+        <translation type="unfinished">Құрылыс түрі</translation>
+    </message>
+    <message>
+        <source>Вместимость</source>
+        <translation type="unfinished">Сыйымдылығы</translation>
+    </message>
+    <message>
+        <source>Число скотомест</source>
+        <translation type="unfinished">Мал орындарының саны</translation>
+    </message>
+    <message>
+        <source>ФИО главы хозяйства</source>
+        <translation type="unfinished">Шаруашылық басшысының ТАӘ</translation>
+    </message>
+    <message>
+        <source>КАТО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Овощей количество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>площадь, кв.м.</source>
+        <translation type="unfinished">алаңы, ш. м.</translation>
+    </message>
+    <message>
+        <source>Цветов количество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Грибов</source>
+        <translation type="unfinished">Саңырауқұлақ</translation>
+    </message>
+    <message>
+        <source>Вид резервуара</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Объем, куб.м.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид помещения</source>
+        <translation type="unfinished">Үй-жай түрі</translation>
+    </message>
+    <message>
+        <source>Площадь, кв.м.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоим. зем.участка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоим. оборудования и с/х машин</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоимость зданий и соор.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всего занято</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/женщин</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Число наемных раб.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Занято в перераб. и др.видах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Наим.закупочных объед.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зерно</source>
+        <translation type="unfinished">Астық</translation>
+    </message>
+    <message>
+        <source>Маслиничные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Овощи</source>
+        <translation type="unfinished">Көкөністер</translation>
+    </message>
+    <message>
+        <source>Плоды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Молоко</source>
+        <translation type="unfinished">Сүт</translation>
+    </message>
+    <message>
+        <source>Мясо</source>
+        <translation type="unfinished">Ет</translation>
+    </message>
+    <message>
+        <source>Шкуры</source>
+        <translation type="unfinished">Терілер</translation>
+    </message>
+    <message>
+        <source>Шерсть</source>
+        <translation type="unfinished">Жүн</translation>
+    </message>
+    <message>
+        <source>Прочее</source>
+        <translation type="unfinished">Өзгелері</translation>
+    </message>
+    <message>
+        <source>Поле1</source>
+        <translation type="unfinished">Өріс1</translation>
+    </message>
+    <message>
+        <source>Поле2</source>
+        <translation type="unfinished">Өріс2</translation>
+    </message>
+    <message>
+        <source>Торг.площадь, кв.м.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <ibase.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -66,7 +67,7 @@ struct ClientCursor::Statement
     const XSQLVAR &var(int column) const { return sqlda->sqlvar[column]; }
 };
 
-ClientCursor::ClientCursor(ClientSnapshot &snapshot, const QString &sql)
+ClientCursor::ClientCursor(ClientSnapshot &snapshot, const QString &sql, const QList<qint64> &parameters)
     : d(std::make_unique<Statement>(*snapshot.d))
 {
     ISC_STATUS_ARRAY status;
@@ -105,7 +106,29 @@ ClientCursor::ClientCursor(ClientSnapshot &snapshot, const QString &sql)
         v.sqlind = &d->nulls[size_t(i)];
         v.sqltype |= 1; // every column may be NULL: the indicator is always filled
     }
-    if (isc_dsql_execute(status, &d->handles.transaction, &d->statement, SQL_DIALECT_V6, nullptr))
+    // The marks are described as the engine sees them, then each is handed
+    // over as a 64-bit whole number, which the engine converts to the column.
+    std::vector<qint64> values(parameters.cbegin(), parameters.cend());
+    std::vector<short> present(values.size(), 0);
+    std::unique_ptr<char[]> inputRoom(new char[XSQLDA_LENGTH(std::max<qsizetype>(1, parameters.size()))]);
+    auto *input = reinterpret_cast<XSQLDA *>(inputRoom.get());
+    input->version = SQLDA_VERSION1;
+    input->sqln = short(std::max<qsizetype>(1, parameters.size()));
+    if (isc_dsql_describe_bind(status, &d->statement, SQL_DIALECT_V6, input))
+        raise(status);
+    if (input->sqld != parameters.size())
+        throw DatabaseError(u"the statement takes %1 parameters, %2 given"_s.arg(input->sqld).arg(parameters.size()));
+    for (int i = 0; i < input->sqld; ++i) {
+        XSQLVAR &v = input->sqlvar[i];
+        v.sqltype = SQL_INT64 | 1;
+        v.sqlscale = 0;
+        v.sqlsubtype = 0;
+        v.sqllen = sizeof(qint64);
+        v.sqldata = reinterpret_cast<char *>(&values[size_t(i)]);
+        v.sqlind = &present[size_t(i)];
+    }
+    if (isc_dsql_execute(status, &d->handles.transaction, &d->statement, SQL_DIALECT_V6,
+                         input->sqld > 0 ? input : nullptr))
         raise(status);
     d->open = columns > 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -36,7 +37,9 @@ class ClientCursor
 public:
     enum class Kind { Integer, Scaled, Float, Date, Time, Timestamp, Text, Other };
 
-    ClientCursor(ClientSnapshot &snapshot, const QString &sql); // prepares and executes; throws DatabaseError
+    // Prepares and executes; `parameters` are bound to the statement's "?"
+    // marks in order, as whole numbers. Throws DatabaseError.
+    ClientCursor(ClientSnapshot &snapshot, const QString &sql, const QList<qint64> &parameters = {});
     ~ClientCursor();
     ClientCursor(const ClientCursor &) = delete;
     ClientCursor &operator=(const ClientCursor &) = delete;

@@ -107,6 +107,52 @@ void BookPages::setPageEnabled(Page page, bool enabled)
         setTabEnabled(tabIndex(page), enabled);
 }
 
+BookPages::Page BookPages::currentPage() const
+{
+    return m_tabs.key(currentWidget(), HouseholdCard);
+}
+
+QString BookPages::tableViewKey(Book book) const
+{
+    if (!isPageShown(currentPage()))
+        return {};
+    switch (currentPage()) {
+    case HouseholdCard:
+        return book == Book::Household ? u"KPU"_s : QString();
+    case FarmCard:
+        return book == Book::Farm ? u"KFH"_s : QString();
+    case Members:
+        return u"SRN"_s;
+    case FarmComposition:
+        return u"SOSTAV"_s;
+    case Housing:
+        return u"RZHF"_s;
+    case FarmMoney:
+        return u"MONEY"_s;
+    case Land:
+        return u"ZEM"_s;
+    case Livestock:
+        return u"ZHIV"_s;
+    case Machinery: {
+        const auto *tabs = static_cast<const QTabWidget *>(page(Machinery));
+        return tabs->currentIndex() == 1 ? u"OBOR"_s : u"TEHNIKA"_s;
+    }
+    case Buildings: {
+        static const QString keys[] = {u"POSTR_RAST"_s, u"POSTR_ZHIV"_s, u"POSTR_OIL"_s, u"TEPLITSY"_s,
+                                       u"POSTR_TEH"_s};
+        const int index = m_buildings->currentIndex();
+        return index >= 0 && index < 5 ? keys[index] : QString();
+    }
+    case Trade:
+        return u"TT"_s;
+    case Purchase:
+        return u"ZAKUP"_s;
+    case Additional:
+        return u"DOP"_s;
+    }
+    return {};
+}
+
 void BookPages::showPage(Page page)
 {
     setCurrentWidget(m_tabs.value(page));

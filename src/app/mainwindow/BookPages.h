@@ -56,6 +56,11 @@ public:
     // The page's tab in the row; -1 while the book does not show it.
     int tabIndex(Page page) const;
     void showPage(Page page);
+    // The page whose tab is selected.
+    Page currentPage() const;
+    // The table view's section key of the selected page and sub-page, for
+    // the open book; empty for a page that has none.
+    QString tableViewKey(Book book) const;
     // The caption as a line of text, before it is broken to fit the row.
     QString caption(Page page) const { return m_captions.value(page); }
 

@@ -73,8 +73,8 @@ MainActions MainActions::build(QMainWindow *w)
 
     a.AFind = b.action(QT_TRANSLATE_NOOP("MainActions", "Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F));
     a.AChangePeriod = b.action(QT_TRANSLATE_NOOP("MainActions", "Сменить период/като"));
-    a.ATableView = b.action(QT_TRANSLATE_NOOP("MainActions", "Реестр записей"));
-    a.AHistory = b.action(QT_TRANSLATE_NOOP("MainActions", "История значений"));
+    a.ATableSt = b.action(QT_TRANSLATE_NOOP("MainActions", "Реестр записей"));
+    a.AHist = b.action(QT_TRANSLATE_NOOP("MainActions", "История значений"));
     a.AFlk = b.action(QT_TRANSLATE_NOOP("MainActions", "Проверка ФЛК"));
     a.AExcel = b.action(QT_TRANSLATE_NOOP("MainActions", "Экспорт в Excel"));
     a.AArh = b.action(QT_TRANSLATE_NOOP("MainActions", "Создание среза"));
@@ -117,7 +117,7 @@ MainActions MainActions::build(QMainWindow *w)
     a.AVersion = b.action(QT_TRANSLATE_NOOP("MainActions", "Версия"));
 
     a.AChangeKato = b.action(QT_TRANSLATE_NOOP("MainActions", "Сменить като"));
-    a.AMembersRegister = b.action(QT_TRANSLATE_NOOP("MainActions", "Реестр членов домохозяйства"));
+    a.ATableStDH = b.action(QT_TRANSLATE_NOOP("MainActions", "Реестр членов домохозяйства"));
 
     QMenuBar *bar = w->menuBar();
     QMenu *data = b.menu(bar->addMenu(QString()), QT_TRANSLATE_NOOP("MainActions", "Данные"));
@@ -128,7 +128,7 @@ MainActions MainActions::build(QMainWindow *w)
     QMenu *functions = b.menu(bar->addMenu(QString()), QT_TRANSLATE_NOOP("MainActions", "Функции"));
     functions->addActions({a.AFind, a.AChangePeriod});
     functions->addSeparator();
-    functions->addActions({a.ATableView, a.AHistory, a.AFlk, a.AExcel});
+    functions->addActions({a.ATableSt, a.AHist, a.AFlk, a.AExcel});
     functions->addSeparator();
     functions->addActions({a.AArh, a.AExport, a.AImport});
     functions->addSeparator();
@@ -160,7 +160,7 @@ MainActions MainActions::build(QMainWindow *w)
     tools->addSeparator();
     tools->addAction(a.AFind);
     tools->addSeparator();
-    tools->addActions({a.ATableView, a.AHistory, a.AFlk, a.AExcel, a.AChangeKato, a.AMembersRegister});
+    tools->addActions({a.ATableSt, a.AHist, a.AFlk, a.AExcel, a.AChangeKato, a.ATableStDH});
     // The status field has a bar of its own at the right end of the row, so
     // that it never goes into the overflow menu of a crowded tool bar.
     QToolBar *status = b.toolBar(QT_TRANSLATE_NOOP("MainActions", "Поселение"));
@@ -171,10 +171,10 @@ MainActions MainActions::build(QMainWindow *w)
     status->addWidget(a.statusField);
 
     // Commands whose function comes later stay visible and disabled.
-    for (QAction *later : {a.AFind, a.ATableView, a.AHistory, a.AFlk, a.AExcel, a.AArh, a.AExport, a.AImport,
+    for (QAction *later : {a.AFind, a.ATableSt, a.AHist, a.AFlk, a.AExcel, a.AArh, a.AExport, a.AImport,
                            a.ALockProgram, a.AChangePassword, a.AImportData, a.ARepLand,
                            a.ARepLivestock, a.ARepBuildings, a.ARepWater, a.AHelp, a.AKaz, a.ARus,
-                           a.AVersion, a.AChangeKato, a.AMembersRegister})
+                           a.AVersion, a.AChangeKato, a.ATableStDH})
         later->setEnabled(false);
     for (QAction *later : a.themes + a.otherReports)
         later->setEnabled(false);

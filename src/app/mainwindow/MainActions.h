@@ -20,7 +20,7 @@ struct MainActions
     QAction *AEdit; // neither menu nor tool button: editing starts by typing
 
     // "Функции"
-    QAction *AFind, *AChangePeriod, *ATableView, *AHistory, *AFlk, *AExcel, *AArh, *AExport, *AImport;
+    QAction *AFind, *AChangePeriod, *ATableSt, *AHist, *AFlk, *AExcel, *AArh, *AExport, *AImport;
     QList<QAction *> themes; // "Standart", "XPBlue", "XPOlive", "XPSilver"
     QAction *ASettings, *ASortAddress, *ASortLs, *ALockProgram, *AChangePassword, *ALogging, *AImportData;
 
@@ -35,7 +35,7 @@ struct MainActions
     QAction *AHelp, *AKaz, *ARus, *AVersion;
 
     // tool bar only
-    QAction *AChangeKato, *AMembersRegister;
+    QAction *AChangeKato, *ATableStDH;
 
     QLabel *statusField; // top right of the tool bar
 

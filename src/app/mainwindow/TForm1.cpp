@@ -50,6 +50,7 @@
 #include "flk/FlkRun.h"
 #include "db/TFDM.h"
 #include "flk/TFFLK.h"
+#include "views/TFTS.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -88,6 +89,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_arh = new TFArh(this);
     m_login = new TFlogin(this);
     m_resetPassword = new TfrmResetPassword(*m_fdm, m_context, m_port, *m_login, this);
+    m_ts = new TFTS(*m_fdm, m_port, this);
     m_flk = new TFFLK(m_port, this);
     m_selPeriod->onSettings = [this] {
         m_proper->prepare();
@@ -176,6 +178,36 @@ FlkCheckCommand::Outcome TForm1::AFlkExecute()
         runFlk(*m_fdm, m_context, lists, beforeCheck);
     };
     return FlkCheckCommand(m_port, *this, *m_flk, run).AFlkExecute(m_context.UserLogin);
+}
+
+std::optional<qint64> TForm1::currentCardId(Book book) const
+{
+    const Dataset &list = book == Book::Household ? m_fdm->TKPUCatal : m_fdm->TKFHCatal;
+    if (!list.isActive() || list.isEmpty() || list.value(u"ID"_s).isNull())
+        return std::nullopt;
+    return list.value(u"ID"_s).toLongLong();
+}
+
+void TForm1::ATableStExecute()
+{
+    const QString key = m_pages->tableViewKey(m_book);
+    if (!key.isEmpty())
+        m_ts->showSection(key, m_book, TableMode::Register, currentCardId(m_book));
+    TLogManager::GetInstance().WriteToLog(u"Пользователь экспортировал данные реестра в Эксель ! "_s
+                                              + m_context.UserLogin,
+                                          lmtInfo);
+}
+
+void TForm1::ATableStDHExecute()
+{
+    m_ts->showSection(u"KPUONE"_s, m_book, TableMode::Register, currentCardId(Book::Household));
+}
+
+void TForm1::AHistExecute()
+{
+    const QString key = m_pages->tableViewKey(m_book);
+    if (!key.isEmpty())
+        m_ts->showSection(key, m_book, TableMode::History, currentCardId(m_book));
 }
 
 bool TForm1::AArhExecute()
@@ -427,6 +459,11 @@ void TForm1::connectActions()
             [this] { guarded(m_port, [this] { switchLanguage(LanguageManager::Russian); }); });
     a.AFlk->setEnabled(true);
     connect(a.AFlk, &QAction::triggered, this, [this] { AFlkExecute(); });
+    for (QAction *view : {a.ATableSt, a.ATableStDH, a.AHist})
+        view->setEnabled(true);
+    connect(a.ATableSt, &QAction::triggered, this, [this] { ATableStExecute(); });
+    connect(a.ATableStDH, &QAction::triggered, this, [this] { ATableStDHExecute(); });
+    connect(a.AHist, &QAction::triggered, this, [this] { AHistExecute(); });
     a.AArh->setEnabled(true);
     connect(a.AArh, &QAction::triggered, this, [this] { AArhExecute(); });
     a.AExport->setEnabled(true);

@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 class BookNavigation;
 class BookPages;
 class Dataset;
@@ -23,6 +25,7 @@ struct ReportCatalogEntry;
 class QTableView;
 class TFDM;
 class TFArh;
+class TFTS;
 class TFExpPK;
 class TFFLK;
 class TFlogin;
@@ -72,6 +75,7 @@ public:
     TFFLK &flk() { return *m_flk; }
     TFExpPK &expPK() { return *m_expPK; }
     TFArh &arh() { return *m_arh; }
+    TFTS &ts() { return *m_ts; }
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
@@ -99,6 +103,12 @@ public:
     void ALoggingExecute();
     // "Проверка ФЛК": the 90 checks over the whole database, then the result window.
     FlkCheckCommand::Outcome AFlkExecute();
+    // "Реестр записей": the section of the open page over the whole database.
+    void ATableStExecute();
+    // "Реестр членов домохозяйства": the members of the open household.
+    void ATableStDHExecute();
+    // "История значений": the open card's rows of the open page in every slice.
+    void AHistExecute();
     bool AArhExecute(); // "Создание среза"; true when the slice was taken
     // "Экспорт": the FLK, then the chosen period's slice into an encrypted book file.
     void AExportExecute();
@@ -141,6 +151,8 @@ private:
     void connectActions();
     void updateRecordActions();
     void shutDown();
+    // The ID of the book's current card, if the list has one.
+    std::optional<qint64> currentCardId(Book book) const;
 
     PromptPort &m_port;
     WorkContext m_context;
@@ -164,6 +176,7 @@ private:
     TFFLK *m_flk = nullptr;
     TFExpPK *m_expPK = nullptr;
     TFArh *m_arh = nullptr;
+    TFTS *m_ts = nullptr;
     Book m_book = Book::Farm;
     bool m_ending = false;
     bool m_activating = false;

@@ -176,9 +176,14 @@ QString Livestock::totalSetBy(const QString &field)
 
 double Livestock::conventionalHeads(const RowView &row)
 {
+    return conventionalHeads([&row](const QString &field) { return row.value(field); });
+}
+
+double Livestock::conventionalHeads(const std::function<QVariant(const QString &field)> &valueOf)
+{
     // Counted exactly in hundredths of a head; only the result is a double.
-    auto units = [&row](const char *column, int hundredths) {
-        return Decimal::fromUnits(value(row, column).withScale(0).units() * hundredths, 2);
+    auto units = [&valueOf](const char *column, int hundredths) {
+        return Decimal::fromUnits(decimalValue(valueOf(name(column))).withScale(0).units() * hundredths, 2);
     };
     const Decimal heads = units("KOROVY_MOL", 100) + units("KOROVY_PROCH", 100)
                           + units("SKOT_MOL_VSEGO", 60) - units("KOROVY_MOL", 60)

@@ -36,6 +36,8 @@ public:
     // USLOV of the row: cows 1, other cattle 0.6, sheep and goats 0.4,
     // horses and camels 1, pigs 0.3, poultry 0.02; empty counts as 0.
     static double conventionalHeads(const RowView &row);
+    // The same over the values of any row, asked for by column name.
+    static double conventionalHeads(const std::function<QVariant(const QString &field)> &valueOf);
 
     static QString warningHeading();
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "books/SectionRegistry.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One column of a table-view grid: the result column it shows and its title
+// in the interface language.
+struct GridColumn
+{
+    QString field;
+    QString title;
+};
+
+// The columns of a section key's grid in their order, for the open book.
+QList<GridColumn> tableViewColumns(const QString &key, Book book);
+// Every section key the table view knows.
+QStringList tableViewKeys();
