@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
@@ -50,6 +51,54 @@ ReportLayoutError writeFailure(const QString &path)
                                  .arg(QDir::toNativeSeparators(path)));
 }
 
+// The body cut into pages of one printable area, below the header and above
+// the footer.
+struct Pages
+{
+    double width;
+    double height;
+    double headerHeight;
+    double footerHeight;
+    double bodyHeight;
+    std::unique_ptr<QTextDocument> body;
+    int count;
+};
+
+Pages layOut(const RenderedReport &report, const QRectF &page)
+{
+    Pages pages{page.width(), page.height(), 0, 0, 0, nullptr, 0};
+    // Header and footer heights are those of the last page's texts: the
+    // widest page number.
+    pages.headerHeight = documentOf(report.headerFor(999, 999), pages.width)->size().height();
+    pages.footerHeight = documentOf(report.footerFor(999, 999), pages.width)->size().height();
+    pages.bodyHeight = qMax(50.0, pages.height - pages.headerHeight - pages.footerHeight - 2 * Gap);
+    pages.body = documentOf(report.body, pages.width);
+    pages.body->setPageSize(QSizeF(pages.width, pages.bodyHeight));
+    pages.count = pages.body->pageCount();
+    return pages;
+}
+
+// Page `index` (from 0) with the painter's origin at the printable area's corner.
+void drawPage(QPainter &painter, const RenderedReport &report, const Pages &pages, int index)
+{
+    documentOf(report.headerFor(index + 1, pages.count), pages.width)->drawContents(&painter);
+
+    painter.save();
+    painter.translate(0, pages.headerHeight + Gap);
+    const QRectF clip(0, index * pages.bodyHeight, pages.width, pages.bodyHeight);
+    painter.translate(0, -clip.top());
+    painter.setClipRect(clip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    pages.body->documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    painter.save();
+    painter.translate(0, pages.height - pages.footerHeight);
+    documentOf(report.footerFor(index + 1, pages.count), pages.width)->drawContents(&painter);
+    painter.restore();
+}
+
 } // namespace
 
 ReportDocument::ReportDocument(RenderedReport report) : m_report(std::move(report)) {}
@@ -64,39 +113,35 @@ void ReportDocument::setUp(QPrinter &printer) const
 
 void ReportDocument::print(QPrinter &printer) const
 {
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double width = page.width();
-    // Header and footer heights are those of the last page's texts: the
-    // widest page number.
-    const double headerHeight = documentOf(m_report.headerFor(999, 999), width)->size().height();
-    const double footerHeight = documentOf(m_report.footerFor(999, 999), width)->size().height();
-    const double bodyHeight = qMax(50.0, page.height() - headerHeight - footerHeight - 2 * Gap);
-
-    const std::unique_ptr<QTextDocument> body = documentOf(m_report.body, width);
-    body->setPageSize(QSizeF(width, bodyHeight));
-    const int pages = body->pageCount();
-
+    const Pages pages = layOut(m_report, printer.pageLayout().paintRectPixels(printer.resolution()));
     QPainter painter(&printer);
-    for (int i = 0; i < pages; ++i) {
+    for (int i = 0; i < pages.count; ++i) {
         if (i > 0)
             printer.newPage();
-        documentOf(m_report.headerFor(i + 1, pages), width)->drawContents(&painter);
-
-        painter.save();
-        painter.translate(0, headerHeight + Gap);
-        const QRectF clip(0, i * bodyHeight, width, bodyHeight);
-        painter.translate(0, -clip.top());
-        painter.setClipRect(clip);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
-        body->documentLayout()->draw(&painter, context);
-        painter.restore();
-
-        painter.save();
-        painter.translate(0, page.height() - footerHeight);
-        documentOf(m_report.footerFor(i + 1, pages), width)->drawContents(&painter);
-        painter.restore();
+        drawPage(painter, m_report, pages, i);
     }
+}
+
+QImage ReportDocument::pageImage(int index) const
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    setUp(printer);
+    const QPageLayout layout = printer.pageLayout();
+    const int resolution = printer.resolution();
+    const QRect area = layout.paintRectPixels(resolution);
+    const Pages pages = layOut(m_report, area);
+    if (index < 0 || index >= pages.count)
+        return {};
+    QImage image(layout.fullRectPixels(resolution).size(), QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(resolution / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(area.topLeft());
+    drawPage(painter, m_report, pages, index);
+    return image;
 }
 
 void ReportDocument::writePdf(const QString &path) const

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QImage;
 class QPainter;
 class QPrinter;
 
@@ -22,6 +23,9 @@ public:
     void setUp(QPrinter &printer) const;
     // Paints every page onto a printer set up by setUp().
     void print(QPrinter &printer) const;
+    // Page `index` (from 0) as the preview shows it at 100 %: the whole sheet
+    // with its margins, on white; a null image past the last page.
+    QImage pageImage(int index) const;
     // Throws ReportLayoutError when the file cannot be written.
     void writePdf(const QString &path) const;
     void writeOdf(const QString &path) const;

@@ -4,6 +4,7 @@
 #include "db/Decimal.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportCommand.h"
+#include "reports/ReportDocument.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
 #include "reports/ReportValues.h"
@@ -12,8 +13,10 @@
 #include <QDate>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -93,6 +96,7 @@ private slots:
     void missingLayout();
     void missingReport();
     void pdf();
+    void pageImages();
     void preview();
 };
 
@@ -358,6 +362,63 @@ void TestReportEngine::pdf()
                                     u"Село & <Малое> 12 12.505 33.33 [01.07.2012]"_s, u"Озерное 30 7.495 []"_s,
                                     u"Итого 42 20"_s, u"Страница 1 из 1"_s})
         QVERIFY2(shown.contains(expected), qPrintable(expected + u" not in: "_s + shown));
+}
+
+namespace {
+
+// Whether any pixel of `image` in the rows top..bottom and the columns
+// left..right (ends excluded) is not white.
+bool inked(const QImage &image, int top, int bottom, int left, int right)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The pictures of the pages are the pages the printer gets: as many as the
+// PDF has, the whole landscape sheet with white margins, the header on top
+// and the page number at the foot of each.
+void TestReportEngine::pageImages()
+{
+    const ReportLayout layout = ReportLayout::parse(QString::fromUtf8(Layout), u"test"_s);
+    QList<QVariantMap> rows;
+    for (int i = 0; i < 120; ++i)
+        rows.append({{u"NAME"_s, u"Село %1"_s.arg(i)}, {u"COUNT_OF_IKD"_s, i}});
+    const ReportDocument document(ReportRenderer::render(*layout.find(u"Report1"_s), {}, [&](const QString &connection, const QVariantMap &) {
+        return connection == "rep1"_L1 ? rows : fixtureRows(connection, {});
+    }));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.pdf"_s);
+    document.writePdf(path);
+    QProcess info;
+    info.start(u"pdfinfo"_s, {path});
+    QVERIFY(info.waitForFinished(30000));
+    const QRegularExpressionMatch pagesLine = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(QString::fromUtf8(info.readAllStandardOutput()));
+    QVERIFY(pagesLine.hasMatch());
+    const int pages = pagesLine.captured(1).toInt();
+    QVERIFY(pages > 1);
+
+    QVERIFY(document.pageImage(-1).isNull());
+    QVERIFY(document.pageImage(pages).isNull());
+    for (int i = 0; i < pages; ++i) {
+        const QImage page = document.pageImage(i);
+        QVERIFY(!page.isNull());
+        QVERIFY(page.width() > page.height());
+        const int margin = qRound(page.dotsPerMeterX() * 0.010) - 1; // 10 mm
+        QVERIFY(!inked(page, 0, margin, 0, page.width()));
+        QVERIFY(!inked(page, page.height() - margin, page.height(), 0, page.width()));
+        QVERIFY(!inked(page, 0, page.height(), 0, margin));
+        QVERIFY(!inked(page, 0, page.height(), page.width() - margin, page.width()));
+        QVERIFY2(inked(page, margin, margin + 12, margin, page.width() - margin), "no header");
+        QVERIFY2(inked(page, page.height() - margin - 12, page.height() - margin, margin, page.width() - margin),
+                 "no page number");
+    }
+    QVERIFY(document.pageImage(0) != document.pageImage(1));
 }
 
 void TestReportEngine::preview()

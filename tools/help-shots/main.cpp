@@ -13,11 +13,15 @@
 #include "exchange/TFExpPK.h"
 #include "flk/FlkLists.h"
 #include "flk/TFFLK.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ReportCommand.h"
+#include "reports/ReportRows.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QTranslator>
 
 #include <cstdio>
@@ -129,5 +133,29 @@ int main(int argc, char *argv[])
         return 1;
     }
     expPK.hide();
+
+    // The first page of every report of the "Отчеты" menu, as the preview
+    // shows it at 100 %, from the layouts in EXEDIR: report-KPUrep1-Report2.png
+    // and so on. The other reports are the same in both books.
+    const bool kazakh = args.size() > 3;
+    const RowSource rows = reportRowSource(fdm);
+    const std::pair<Book, const QList<ReportCatalogEntry> *> reports[] = {
+        {Book::Household, &ReportCatalogEntry::bookReports()},
+        {Book::Farm, &ReportCatalogEntry::bookReports()},
+        {Book::Household, &ReportCatalogEntry::otherReports()},
+    };
+    for (const auto &[book, entries] : reports) {
+        const ReportCommand command(port, form->context(), rows, book, kazakh);
+        for (const ReportCatalogEntry &entry : *entries) {
+            const QString stem = reportLayoutFileName(entry.family, book, false).chopped(4);
+            const QString file = out + u"report-"_s + stem + u'-' + entry.report + u".png"_s;
+            const std::optional<ReportDocument> document = command.prepare(entry);
+            // Grey levels are all a report prints; they keep the pictures small.
+            if (!document || !document->pageImage(0).convertToFormat(QImage::Format_Grayscale8).save(file)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+        }
+    }
     return 0;
 }
