@@ -828,7 +828,7 @@
     <name>GridWorkbook</name>
     <message>
         <source>Не удалось записать файл %1 (%2). Выберите другую папку или другое имя файла.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 файлын жазу мүмкін болмады (%2). Басқа қалтаны немесе басқа файл атауын таңдаңыз.</translation>
     </message>
 </context>
 <context>
@@ -3525,35 +3525,35 @@
     <name>TFTS</name>
     <message>
         <source>Табличное представление</source>
-        <translation type="unfinished"></translation>
+        <translation>Кестелік көрініс</translation>
     </message>
     <message>
         <source>Первая запись</source>
-        <translation type="unfinished"></translation>
+        <translation>Бірінші жазба</translation>
     </message>
     <message>
         <source>Последняя запись</source>
-        <translation type="unfinished"></translation>
+        <translation>Соңғы жазба</translation>
     </message>
     <message>
         <source>Обновить</source>
-        <translation type="unfinished">Жаңарту</translation>
+        <translation>Жаңарту</translation>
     </message>
     <message>
         <source>Выгрузить в Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-ге жүктеп шығару</translation>
     </message>
     <message>
         <source>Сохранить как</source>
-        <translation type="unfinished"></translation>
+        <translation>Басқаша сақтау</translation>
     </message>
     <message>
         <source>Выгрузка прошла успешно!</source>
-        <translation type="unfinished"></translation>
+        <translation>Жүктеп шығару сәтті аяқталды!</translation>
     </message>
     <message>
         <source>Запись %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Жазба: %1 (барлығы %2)</translation>
     </message>
 </context>
 <context>
@@ -3716,859 +3716,859 @@
     <name>TableViewColumns</name>
     <message>
         <source>ФИО</source>
-        <translation type="unfinished"></translation>
+        <translation>ТАӘ</translation>
     </message>
     <message>
         <source>Пол</source>
-        <translation type="unfinished"></translation>
+        <translation>Жынысы</translation>
     </message>
     <message>
         <source>Год образования хоз-ва</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаруашылықтың құрылған жылы</translation>
     </message>
     <message>
         <source>Наименование</source>
-        <translation type="unfinished">Атауы</translation>
+        <translation>Атауы</translation>
     </message>
     <message>
         <source>РНН</source>
-        <translation type="unfinished">СТН</translation>
+        <translation>СТН</translation>
     </message>
     <message>
         <source>БИН</source>
-        <translation type="unfinished">БСН</translation>
+        <translation>БСН</translation>
     </message>
     <message>
         <source>ИИН</source>
-        <translation type="unfinished">ЖСН</translation>
+        <translation>ЖСН</translation>
     </message>
     <message>
         <source>№по зем.-кадастр.книге</source>
-        <translation type="unfinished"></translation>
+        <translation>Жер-кадастр кітабы бойынша №</translation>
     </message>
     <message>
         <source>Адрес головного хозяйства</source>
-        <translation type="unfinished"></translation>
+        <translation>Бас шаруашылықтың мекенжайы</translation>
     </message>
     <message>
         <source>Адрес филиала хозяйства</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаруашылық филиалының мекенжайы</translation>
     </message>
     <message>
         <source>Пост.местожительство главы хозяйства</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаруашылық басшысының тұрақты тұрғылықты жері</translation>
     </message>
     <message>
         <source>Код ОКЭД</source>
-        <translation type="unfinished"></translation>
+        <translation>ЭҚЖЖ коды</translation>
     </message>
     <message>
         <source>Основное напр.деят-ти</source>
-        <translation type="unfinished"></translation>
+        <translation>Қызметтің негізгі бағыты</translation>
     </message>
     <message>
         <source>Вторичные напр.деят-ти</source>
-        <translation type="unfinished"></translation>
+        <translation>Қызметтің қосалқы бағыттары</translation>
     </message>
     <message>
         <source>Населенный пункт</source>
-        <translation type="unfinished"></translation>
+        <translation>Елді мекен</translation>
     </message>
     <message>
         <source>Период</source>
-        <translation type="unfinished">Кезең</translation>
+        <translation>Кезең</translation>
     </message>
     <message>
         <source>Дата среза</source>
-        <translation type="unfinished"></translation>
+        <translation>Кесінді күні</translation>
     </message>
     <message>
         <source>Телефон</source>
-        <translation type="unfinished">Телефон</translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>Хозяйство</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаруашылық</translation>
     </message>
     <message>
         <source>Порядковый номер</source>
-        <translation type="unfinished"></translation>
+        <translation>Реттік нөмірі</translation>
     </message>
     <message>
         <source>Фамилия</source>
-        <translation type="unfinished">Тегі</translation>
+        <translation>Тегі</translation>
     </message>
     <message>
         <source>Имя</source>
-        <translation type="unfinished">Аты</translation>
+        <translation>Аты</translation>
     </message>
     <message>
         <source>Отчество</source>
-        <translation type="unfinished">Әкесінің аты</translation>
+        <translation>Әкесінің аты</translation>
     </message>
     <message>
         <source>Отношение к первому чл.домох-ва</source>
-        <translation type="unfinished"></translation>
+        <translation>ҮШ бірінші мүшесіне қатысы</translation>
     </message>
     <message>
         <source>Номер родителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Ата-анасының нөмірі</translation>
     </message>
     <message>
         <source>Номер супруги</source>
-        <translation type="unfinished"></translation>
+        <translation>Жұбайының нөмірі</translation>
     </message>
     <message>
         <source>Национальность</source>
-        <translation type="unfinished"></translation>
+        <translation>Ұлты</translation>
     </message>
     <message>
         <source>Дата рождения</source>
-        <translation type="unfinished"></translation>
+        <translation>Туған күні</translation>
     </message>
     <message>
         <source>Дата смерти</source>
-        <translation type="unfinished"></translation>
+        <translation>Қайтыс болған күні</translation>
     </message>
     <message>
         <source>Дата перв.брака</source>
-        <translation type="unfinished"></translation>
+        <translation>Алғашқы неке күні</translation>
     </message>
     <message>
         <source>Дата вдовства</source>
-        <translation type="unfinished"></translation>
+        <translation>Жесір қалған күні</translation>
     </message>
     <message>
         <source>Дата развода</source>
-        <translation type="unfinished"></translation>
+        <translation>Ажырасқан күні</translation>
     </message>
     <message>
         <source>Дата посл.брака</source>
-        <translation type="unfinished"></translation>
+        <translation>Соңғы неке күні</translation>
     </message>
     <message>
         <source>Дата прибытия</source>
-        <translation type="unfinished">Келген күні</translation>
+        <translation>Келген күні</translation>
     </message>
     <message>
         <source>Дата выбытия</source>
-        <translation type="unfinished"></translation>
+        <translation>Шығу күні</translation>
     </message>
     <message>
         <source>Образование</source>
-        <translation type="unfinished">Білімі</translation>
+        <translation>Білімі</translation>
     </message>
     <message>
         <source>Обуч.в орг.образования</source>
-        <translation type="unfinished"></translation>
+        <translation>Білім беру ұйымында оқуы</translation>
     </message>
     <message>
         <source>Положение занятости</source>
-        <translation type="unfinished"></translation>
+        <translation>Жұмыспен қамтылу жағдайы</translation>
     </message>
     <message>
         <source>Источник средств к сущ-ю</source>
-        <translation type="unfinished"></translation>
+        <translation>Күнкөріс қаражатының көзі</translation>
     </message>
     <message>
         <source>Вид жилого дома</source>
-        <translation type="unfinished"></translation>
+        <translation>Тұрғын үйдің түрі</translation>
     </message>
     <message>
         <source>Ситуация дома</source>
-        <translation type="unfinished"></translation>
+        <translation>Үйдің жай-күйі</translation>
     </message>
     <message>
         <source>Вид собственности жилого пом-я</source>
-        <translation type="unfinished"></translation>
+        <translation>Тұрғын үй-жайдың меншік түрі</translation>
     </message>
     <message>
         <source>Материал стен</source>
-        <translation type="unfinished"></translation>
+        <translation>Қабырға материалы</translation>
     </message>
     <message>
         <source>Кол.комнат</source>
-        <translation type="unfinished"></translation>
+        <translation>Бөлме саны</translation>
     </message>
     <message>
         <source> электричество</source>
-        <translation type="unfinished"></translation>
+        <translation> электр қуаты</translation>
     </message>
     <message>
         <source>водопровод</source>
-        <translation type="unfinished"></translation>
+        <translation>су құбыры</translation>
     </message>
     <message>
         <source>горячее водоснабжение</source>
-        <translation type="unfinished"></translation>
+        <translation>ыстық сумен жабдықтау</translation>
     </message>
     <message>
         <source>канализация</source>
-        <translation type="unfinished"></translation>
+        <translation>кәріз</translation>
     </message>
     <message>
         <source>ванна, душ</source>
-        <translation type="unfinished"></translation>
+        <translation>ванна, душ</translation>
     </message>
     <message>
         <source>отопление от ТЭЦ</source>
-        <translation type="unfinished"></translation>
+        <translation>ЖЭО-дан жылыту</translation>
     </message>
     <message>
         <source>отопление от индив. установок</source>
-        <translation type="unfinished"></translation>
+        <translation>жеке қондырғылардан жылыту</translation>
     </message>
     <message>
         <source>Газ природный</source>
-        <translation type="unfinished"></translation>
+        <translation>Табиғи газ</translation>
     </message>
     <message>
         <source>Газ привозной</source>
-        <translation type="unfinished"></translation>
+        <translation>Әкелінетін газ</translation>
     </message>
     <message>
         <source>горяч.водосн. от индив.водонагр-ей</source>
-        <translation type="unfinished"></translation>
+        <translation>жеке су жылытқыштардан ыстық су</translation>
     </message>
     <message>
         <source>электроплита</source>
-        <translation type="unfinished"></translation>
+        <translation>электр плитасы</translation>
     </message>
     <message>
         <source>печное отопление</source>
-        <translation type="unfinished"></translation>
+        <translation>пешпен жылыту</translation>
     </message>
     <message>
         <source>общая (полезная) площадь</source>
-        <translation type="unfinished"></translation>
+        <translation>жалпы (пайдалы) алаңы</translation>
     </message>
     <message>
         <source>жилая площадь</source>
-        <translation type="unfinished"></translation>
+        <translation>тұрғын алаңы</translation>
     </message>
     <message>
         <source>Код АР</source>
-        <translation type="unfinished"></translation>
+        <translation>МТ коды</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Всего земли</source>
-        <translation type="unfinished">Барлық жер</translation>
+        <translation>Барлық жер</translation>
     </message>
     <message>
         <source>/вне округа</source>
-        <translation type="unfinished"></translation>
+        <translation>/округтан тыс</translation>
     </message>
     <message>
         <source>Под постройками</source>
-        <translation type="unfinished"></translation>
+        <translation>Құрылыстар астында</translation>
     </message>
     <message>
         <source>Сельхозугодья</source>
-        <translation type="unfinished">Ауыл шаруашылығы алқаптары</translation>
+        <translation>Ауыл шаруашылығы алқаптары</translation>
     </message>
     <message>
         <source>Пашня</source>
-        <translation type="unfinished"></translation>
+        <translation>Егістік</translation>
     </message>
     <message>
         <source>Сады/Многолетние насаждения</source>
-        <translation type="unfinished"></translation>
+        <translation>Бақтар/Көпжылдық екпелер</translation>
     </message>
     <message>
         <source>Залежи</source>
-        <translation type="unfinished"></translation>
+        <translation>Тыңайған жерлер</translation>
     </message>
     <message>
         <source>Пастбища</source>
-        <translation type="unfinished"></translation>
+        <translation>Жайылымдар</translation>
     </message>
     <message>
         <source>Сенокосы</source>
-        <translation type="unfinished"></translation>
+        <translation>Шабындықтар</translation>
     </message>
     <message>
         <source>Прочие земли</source>
-        <translation type="unfinished"></translation>
+        <translation>Өзге жерлер</translation>
     </message>
     <message>
         <source>Сдано в аренду</source>
-        <translation type="unfinished"></translation>
+        <translation>Жалға берілген</translation>
     </message>
     <message>
         <source>Взято в аренду</source>
-        <translation type="unfinished"></translation>
+        <translation>Жалға алынған</translation>
     </message>
     <message>
         <source>Посевная пл.,всего</source>
-        <translation type="unfinished"></translation>
+        <translation>Егіс алқабы, барлығы</translation>
     </message>
     <message>
         <source>зерно</source>
-        <translation type="unfinished"></translation>
+        <translation>астық</translation>
     </message>
     <message>
         <source>пшеница</source>
-        <translation type="unfinished"></translation>
+        <translation>бидай</translation>
     </message>
     <message>
         <source>кукуруза</source>
-        <translation type="unfinished"></translation>
+        <translation>жүгері</translation>
     </message>
     <message>
         <source>ячмень</source>
-        <translation type="unfinished"></translation>
+        <translation>арпа</translation>
     </message>
     <message>
         <source>рожь</source>
-        <translation type="unfinished"></translation>
+        <translation>қарабидай</translation>
     </message>
     <message>
         <source>овес</source>
-        <translation type="unfinished">сұлы</translation>
+        <translation>сұлы</translation>
     </message>
     <message>
         <source>сорго</source>
-        <translation type="unfinished"></translation>
+        <translation>құмай</translation>
     </message>
     <message>
         <source>просо</source>
-        <translation type="unfinished">тары</translation>
+        <translation>тары</translation>
     </message>
     <message>
         <source>зерно прочее</source>
-        <translation type="unfinished"></translation>
+        <translation>өзге астық</translation>
     </message>
     <message>
         <source>Семена масличные</source>
-        <translation type="unfinished"></translation>
+        <translation>Майлы дақылдар тұқымы</translation>
     </message>
     <message>
         <source>сем.подсолнечника</source>
-        <translation type="unfinished"></translation>
+        <translation>күнбағыс тұқымы</translation>
     </message>
     <message>
         <source>Табак</source>
-        <translation type="unfinished">Темекі</translation>
+        <translation>Темекі</translation>
     </message>
     <message>
         <source>Сахарная свекла</source>
-        <translation type="unfinished"></translation>
+        <translation>Қант қызылшасы</translation>
     </message>
     <message>
         <source>Хлопок</source>
-        <translation type="unfinished"></translation>
+        <translation>Мақта</translation>
     </message>
     <message>
         <source>Солома и корма</source>
-        <translation type="unfinished"></translation>
+        <translation>Сабан және мал азығы</translation>
     </message>
     <message>
         <source>ОВОЩИ</source>
-        <translation type="unfinished"></translation>
+        <translation>КӨКӨНІСТЕР</translation>
     </message>
     <message>
         <source>капуста</source>
-        <translation type="unfinished">қырыққабат</translation>
+        <translation>қырыққабат</translation>
     </message>
     <message>
         <source>капуста цветная</source>
-        <translation type="unfinished"></translation>
+        <translation>гүлді қырыққабат</translation>
     </message>
     <message>
         <source>салат</source>
-        <translation type="unfinished">салат</translation>
+        <translation>салат</translation>
     </message>
     <message>
         <source>щавель</source>
-        <translation type="unfinished">қымыздық</translation>
+        <translation>қымыздық</translation>
     </message>
     <message>
         <source>укроп</source>
-        <translation type="unfinished">аскөк</translation>
+        <translation>аскөк</translation>
     </message>
     <message>
         <source>путрушка</source>
-        <translation type="unfinished"></translation>
+        <translation>ақжелкен</translation>
     </message>
     <message>
         <source>перцы</source>
-        <translation type="unfinished">бұрыш</translation>
+        <translation>бұрыш</translation>
     </message>
     <message>
         <source>огурцы</source>
-        <translation type="unfinished"></translation>
+        <translation>қияр</translation>
     </message>
     <message>
         <source>баклажаны</source>
-        <translation type="unfinished">баялды</translation>
+        <translation>баялды</translation>
     </message>
     <message>
         <source>помидоры</source>
-        <translation type="unfinished"></translation>
+        <translation>қызанақ</translation>
     </message>
     <message>
         <source>тыква</source>
-        <translation type="unfinished">асқабақ</translation>
+        <translation>асқабақ</translation>
     </message>
     <message>
         <source>кабачки</source>
-        <translation type="unfinished">кәді</translation>
+        <translation>кәді</translation>
     </message>
     <message>
         <source>патиссоны</source>
-        <translation type="unfinished">патиссон</translation>
+        <translation>патиссон</translation>
     </message>
     <message>
         <source>морковь</source>
-        <translation type="unfinished"></translation>
+        <translation>сәбіз</translation>
     </message>
     <message>
         <source>чеснок</source>
-        <translation type="unfinished">сарымсақ</translation>
+        <translation>сарымсақ</translation>
     </message>
     <message>
         <source>лук</source>
-        <translation type="unfinished"></translation>
+        <translation>пияз</translation>
     </message>
     <message>
         <source>сельдерей</source>
-        <translation type="unfinished"></translation>
+        <translation>балдыркөк</translation>
     </message>
     <message>
         <source>редис</source>
-        <translation type="unfinished">шалғамша (редис)</translation>
+        <translation>шалғамша (редис)</translation>
     </message>
     <message>
         <source>редька</source>
-        <translation type="unfinished"></translation>
+        <translation>шомыр</translation>
     </message>
     <message>
         <source>свекла столовая</source>
-        <translation type="unfinished">асхана қызылшасы</translation>
+        <translation>асхана қызылшасы</translation>
     </message>
     <message>
         <source>репа</source>
-        <translation type="unfinished"></translation>
+        <translation>шалқан</translation>
     </message>
     <message>
         <source>хрен</source>
-        <translation type="unfinished">ақтамыр</translation>
+        <translation>ақтамыр</translation>
     </message>
     <message>
         <source>петрушка корневая</source>
-        <translation type="unfinished"></translation>
+        <translation>тамырлы ақжелкен</translation>
     </message>
     <message>
         <source>Картофель</source>
-        <translation type="unfinished"></translation>
+        <translation>Картоп</translation>
     </message>
     <message>
         <source>Дыни</source>
-        <translation type="unfinished"></translation>
+        <translation>Қауын</translation>
     </message>
     <message>
         <source>Цветы, всего</source>
-        <translation type="unfinished"></translation>
+        <translation>Гүлдер, барлығы</translation>
     </message>
     <message>
         <source>розы</source>
-        <translation type="unfinished"></translation>
+        <translation>раушан гүлдері</translation>
     </message>
     <message>
         <source>гвоздики</source>
-        <translation type="unfinished"></translation>
+        <translation>қалампыр гүлдері</translation>
     </message>
     <message>
         <source>хризантемы</source>
-        <translation type="unfinished"></translation>
+        <translation>хризантемалар</translation>
     </message>
     <message>
         <source>цветы прочие</source>
-        <translation type="unfinished"></translation>
+        <translation>өзге гүлдер</translation>
     </message>
     <message>
         <source>Многолетние, всего</source>
-        <translation type="unfinished"></translation>
+        <translation>Көпжылдық дақылдар, барлығы</translation>
     </message>
     <message>
         <source>виноград</source>
-        <translation type="unfinished">жүзім</translation>
+        <translation>жүзім</translation>
     </message>
     <message>
         <source>Плоды сем. и косточковых</source>
-        <translation type="unfinished"></translation>
+        <translation>Дәнекті және сүйекті жемістер</translation>
     </message>
     <message>
         <source>яблоки</source>
-        <translation type="unfinished">алма</translation>
+        <translation>алма</translation>
     </message>
     <message>
         <source>груши</source>
-        <translation type="unfinished">алмұрт</translation>
+        <translation>алмұрт</translation>
     </message>
     <message>
         <source>айва</source>
-        <translation type="unfinished"></translation>
+        <translation>айва</translation>
     </message>
     <message>
         <source>абрикос</source>
-        <translation type="unfinished"></translation>
+        <translation>өрік</translation>
     </message>
     <message>
         <source>вишня</source>
-        <translation type="unfinished">шие</translation>
+        <translation>шие</translation>
     </message>
     <message>
         <source>персик</source>
-        <translation type="unfinished"></translation>
+        <translation>шабдалы</translation>
     </message>
     <message>
         <source>нектарин</source>
-        <translation type="unfinished"></translation>
+        <translation>нектарин</translation>
     </message>
     <message>
         <source>слива</source>
-        <translation type="unfinished"></translation>
+        <translation>қара өрік</translation>
     </message>
     <message>
         <source>терн</source>
-        <translation type="unfinished">тікенді қара өрік (терн)</translation>
+        <translation>тікенді қара өрік (терн)</translation>
     </message>
     <message>
         <source>ягоды и плоды прочие</source>
-        <translation type="unfinished"></translation>
+        <translation>өзге жидектер мен жемістер</translation>
     </message>
     <message>
         <source>Площадь водного зеркала, кв.м.</source>
-        <translation type="unfinished"></translation>
+        <translation>Су айдынының алаңы, ш. м.</translation>
     </message>
     <message>
         <source>Выловлено рыбы, кг.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ауланған балық, кг.</translation>
     </message>
     <message>
         <source>Рис, необрушенный</source>
-        <translation type="unfinished">Күріш, аршылмаған (шалы)</translation>
+        <translation>Күріш, аршылмаған (шалы)</translation>
     </message>
     <message>
         <source>Скот крупный рогатый молочного стада, живой</source>
-        <translation type="unfinished">Сүтті табынның ірі қара малы, тірідей</translation>
+        <translation>Сүтті табынның ірі қара малы, тірідей</translation>
     </message>
     <message>
         <source>коровы молочного стада</source>
-        <translation type="unfinished">сүтті табынның сиырлары</translation>
+        <translation>сүтті табынның сиырлары</translation>
     </message>
     <message>
         <source>быки-производители молочного стада</source>
-        <translation type="unfinished">сүтті табынның тұқымдық бұқалары</translation>
+        <translation>сүтті табынның тұқымдық бұқалары</translation>
     </message>
     <message>
         <source>Скот крупный рогатый прочий и буйволы, живые</source>
-        <translation type="unfinished">Өзге ірі қара мал және буйволдар, тірідей</translation>
+        <translation>Өзге ірі қара мал және буйволдар, тірідей</translation>
     </message>
     <message>
         <source>коровы мясного стада</source>
-        <translation type="unfinished">етті табынның сиырлары</translation>
+        <translation>етті табынның сиырлары</translation>
     </message>
     <message>
         <source>быки-производители мясного стада</source>
-        <translation type="unfinished">етті табынның тұқымдық бұқалары</translation>
+        <translation>етті табынның тұқымдық бұқалары</translation>
     </message>
     <message>
         <source>волы</source>
-        <translation type="unfinished">өгіздер</translation>
+        <translation>өгіздер</translation>
     </message>
     <message>
         <source>Овцы живые, голов</source>
-        <translation type="unfinished">Қойлар тірідей, бас</translation>
+        <translation>Қойлар тірідей, бас</translation>
     </message>
     <message>
         <source>бараны - производители</source>
-        <translation type="unfinished">тұқымдық қошқарлар</translation>
+        <translation>тұқымдық қошқарлар</translation>
     </message>
     <message>
         <source>овцематки</source>
-        <translation type="unfinished">саулықтар</translation>
+        <translation>саулықтар</translation>
     </message>
     <message>
         <source>Козы живые, голов</source>
-        <translation type="unfinished">Ешкілер тірідей, бас</translation>
+        <translation>Ешкілер тірідей, бас</translation>
     </message>
     <message>
         <source>козлы-производители</source>
-        <translation type="unfinished">тұқымдық текелер</translation>
+        <translation>тұқымдық текелер</translation>
     </message>
     <message>
         <source>козоматки</source>
-        <translation type="unfinished">аналық ешкілер</translation>
+        <translation>аналық ешкілер</translation>
     </message>
     <message>
         <source>Лошади животные семейства лошадиных  прочие, живые</source>
-        <translation type="unfinished">Жылқылар және жылқы тұқымдас өзге жануарлар, тірідей</translation>
+        <translation>Жылқылар және жылқы тұқымдас өзге жануарлар, тірідей</translation>
     </message>
     <message>
         <source>жеребцы-производители</source>
-        <translation type="unfinished">тұқымдық айғырлар</translation>
+        <translation>тұқымдық айғырлар</translation>
     </message>
     <message>
         <source>кобылы</source>
-        <translation type="unfinished">биелер</translation>
+        <translation>биелер</translation>
     </message>
     <message>
         <source>мерины</source>
-        <translation type="unfinished">піштірілген аттар</translation>
+        <translation>піштірілген аттар</translation>
     </message>
     <message>
         <source>Верблюды и верблюдовые живые</source>
-        <translation type="unfinished">Түйелер және түйе тұқымдастар, тірідей</translation>
+        <translation>Түйелер және түйе тұқымдастар, тірідей</translation>
     </message>
     <message>
         <source>верблюдоматки</source>
-        <translation type="unfinished">інгендер</translation>
+        <translation>інгендер</translation>
     </message>
     <message>
         <source>верблюды - производители</source>
-        <translation type="unfinished">тұқымдық буралар</translation>
+        <translation>тұқымдық буралар</translation>
     </message>
     <message>
         <source>Свиньи, живые</source>
-        <translation type="unfinished">Шошқалар, тірідей</translation>
+        <translation>Шошқалар, тірідей</translation>
     </message>
     <message>
         <source>хряки производители</source>
-        <translation type="unfinished">тұқымдық қабандар</translation>
+        <translation>тұқымдық қабандар</translation>
     </message>
     <message>
         <source>свиноматки</source>
-        <translation type="unfinished">мегежіндер</translation>
+        <translation>мегежіндер</translation>
     </message>
     <message>
         <source>Домашняя птица живая, голов</source>
-        <translation type="unfinished">Үй құстары тірідей, бас</translation>
+        <translation>Үй құстары тірідей, бас</translation>
     </message>
     <message>
         <source>куры, живые</source>
-        <translation type="unfinished">тауықтар, тірідей</translation>
+        <translation>тауықтар, тірідей</translation>
     </message>
     <message>
         <source>куры-несушки родительского стада</source>
-        <translation type="unfinished">аталық-аналық табынның жұмыртқалағыш тауықтары</translation>
+        <translation>аталық-аналық табынның жұмыртқалағыш тауықтары</translation>
     </message>
     <message>
         <source>гуси</source>
-        <translation type="unfinished">қаздар</translation>
+        <translation>қаздар</translation>
     </message>
     <message>
         <source>утки</source>
-        <translation type="unfinished">үйректер</translation>
+        <translation>үйректер</translation>
     </message>
     <message>
         <source>цесарки</source>
-        <translation type="unfinished">цесаркалар</translation>
+        <translation>цесаркалар</translation>
     </message>
     <message>
         <source>индейки</source>
-        <translation type="unfinished"></translation>
+        <translation>күркетауықтар</translation>
     </message>
     <message>
         <source>Животные прочие выращиваемые на ферме живые</source>
-        <translation type="unfinished">Фермада өсірілетін өзге жануарлар, тірідей</translation>
+        <translation>Фермада өсірілетін өзге жануарлар, тірідей</translation>
     </message>
     <message>
         <source>фазаны</source>
-        <translation type="unfinished">қырғауылдар</translation>
+        <translation>қырғауылдар</translation>
     </message>
     <message>
         <source>олени, разведенные в хозяйсвах</source>
-        <translation type="unfinished">шаруашылықтарда өсірілетін бұғылар</translation>
+        <translation>шаруашылықтарда өсірілетін бұғылар</translation>
     </message>
     <message>
         <source>кролики домашние, живые</source>
-        <translation type="unfinished">үй қояндары, тірідей</translation>
+        <translation>үй қояндары, тірідей</translation>
     </message>
     <message>
         <source>кроликоматки</source>
-        <translation type="unfinished"></translation>
+        <translation>аналық қояндар</translation>
     </message>
     <message>
         <source>перепелки</source>
-        <translation type="unfinished">бөденелер</translation>
+        <translation>бөденелер</translation>
     </message>
     <message>
         <source>страусы</source>
-        <translation type="unfinished">түйеқұстар</translation>
+        <translation>түйеқұстар</translation>
     </message>
     <message>
         <source>пчелосемьи</source>
-        <translation type="unfinished">ара ұялары</translation>
+        <translation>ара ұялары</translation>
     </message>
     <message>
         <source>Звери пушные клеточного  разведения</source>
-        <translation type="unfinished"></translation>
+        <translation>Торда өсірілетін терісі бағалы аңдар</translation>
     </message>
     <message>
         <source>лисица клеточного разведения</source>
-        <translation type="unfinished">торда өсірілетін түлкі</translation>
+        <translation>торда өсірілетін түлкі</translation>
     </message>
     <message>
         <source>песец клеточного разведения</source>
-        <translation type="unfinished">торда өсірілетін ақ түлкі (песец)</translation>
+        <translation>торда өсірілетін ақ түлкі (песец)</translation>
     </message>
     <message>
         <source>норка клеточного разведения</source>
-        <translation type="unfinished">торда өсірілетін күзен (норка)</translation>
+        <translation>торда өсірілетін күзен (норка)</translation>
     </message>
     <message>
         <source>Улов рыбы и других водных животных, кг</source>
-        <translation type="unfinished">Балық және басқа су жануарларын аулау, кг</translation>
+        <translation>Балық және басқа су жануарларын аулау, кг</translation>
     </message>
     <message>
         <source>Условное поголовье скота и птицы</source>
-        <translation type="unfinished">Мал мен құстың шартты басы</translation>
+        <translation>Мал мен құстың шартты басы</translation>
     </message>
     <message>
         <source>Количество</source>
-        <translation type="unfinished">Саны</translation>
+        <translation>Саны</translation>
     </message>
     <message>
         <source>Вид постройки</source>
-        <translation type="unfinished">Құрылыс түрі</translation>
+        <translation>Құрылыс түрі</translation>
     </message>
     <message>
         <source>Вместимость</source>
-        <translation type="unfinished">Сыйымдылығы</translation>
+        <translation>Сыйымдылығы</translation>
     </message>
     <message>
         <source>Число скотомест</source>
-        <translation type="unfinished">Мал орындарының саны</translation>
+        <translation>Мал орындарының саны</translation>
     </message>
     <message>
         <source>ФИО главы хозяйства</source>
-        <translation type="unfinished">Шаруашылық басшысының ТАӘ</translation>
+        <translation>Шаруашылық басшысының ТАӘ</translation>
     </message>
     <message>
         <source>КАТО</source>
-        <translation type="unfinished"></translation>
+        <translation>КАТО</translation>
     </message>
     <message>
         <source>Адрес</source>
-        <translation type="unfinished"></translation>
+        <translation>Мекенжай</translation>
     </message>
     <message>
         <source>Овощей количество</source>
-        <translation type="unfinished"></translation>
+        <translation>Көкөніс, саны</translation>
     </message>
     <message>
         <source>площадь, кв.м.</source>
-        <translation type="unfinished">алаңы, ш. м.</translation>
+        <translation>алаңы, ш. м.</translation>
     </message>
     <message>
         <source>Цветов количество</source>
-        <translation type="unfinished"></translation>
+        <translation>Гүл, саны</translation>
     </message>
     <message>
         <source>Грибов</source>
-        <translation type="unfinished">Саңырауқұлақ</translation>
+        <translation>Саңырауқұлақ</translation>
     </message>
     <message>
         <source>Вид резервуара</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервуар түрі</translation>
     </message>
     <message>
         <source>Объем, куб.м.</source>
-        <translation type="unfinished"></translation>
+        <translation>Көлемі, текше м.</translation>
     </message>
     <message>
         <source>Вид помещения</source>
-        <translation type="unfinished">Үй-жай түрі</translation>
+        <translation>Үй-жай түрі</translation>
     </message>
     <message>
         <source>Площадь, кв.м.</source>
-        <translation type="unfinished"></translation>
+        <translation>Алаңы, ш. м.</translation>
     </message>
     <message>
         <source>Стоим. зем.участка</source>
-        <translation type="unfinished"></translation>
+        <translation>Жер учаскесінің құны</translation>
     </message>
     <message>
         <source>Стоим. оборудования и с/х машин</source>
-        <translation type="unfinished"></translation>
+        <translation>Жабдықтар мен а/ш машиналарының құны</translation>
     </message>
     <message>
         <source>Стоимость зданий и соор.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ғимараттар мен құрылыстардың құны</translation>
     </message>
     <message>
         <source>Всего занято</source>
-        <translation type="unfinished"></translation>
+        <translation>Барлығы қамтылған</translation>
     </message>
     <message>
         <source>/женщин</source>
-        <translation type="unfinished"></translation>
+        <translation>/әйелдер</translation>
     </message>
     <message>
         <source>Число наемных раб.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жалдамалы қызм. саны</translation>
     </message>
     <message>
         <source>Занято в перераб. и др.видах</source>
-        <translation type="unfinished"></translation>
+        <translation>Қайта өңдеуде және б. түрлерде қамтылған</translation>
     </message>
     <message>
         <source>Наим.закупочных объед.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сатып алу бірл. атауы</translation>
     </message>
     <message>
         <source>Зерно</source>
-        <translation type="unfinished">Астық</translation>
+        <translation>Астық</translation>
     </message>
     <message>
         <source>Маслиничные</source>
-        <translation type="unfinished"></translation>
+        <translation>Майлы дақылдар</translation>
     </message>
     <message>
         <source>Овощи</source>
-        <translation type="unfinished">Көкөністер</translation>
+        <translation>Көкөністер</translation>
     </message>
     <message>
         <source>Плоды</source>
-        <translation type="unfinished"></translation>
+        <translation>Жемістер</translation>
     </message>
     <message>
         <source>Молоко</source>
-        <translation type="unfinished">Сүт</translation>
+        <translation>Сүт</translation>
     </message>
     <message>
         <source>Мясо</source>
-        <translation type="unfinished">Ет</translation>
+        <translation>Ет</translation>
     </message>
     <message>
         <source>Шкуры</source>
-        <translation type="unfinished">Терілер</translation>
+        <translation>Терілер</translation>
     </message>
     <message>
         <source>Шерсть</source>
-        <translation type="unfinished">Жүн</translation>
+        <translation>Жүн</translation>
     </message>
     <message>
         <source>Прочее</source>
-        <translation type="unfinished">Өзгелері</translation>
+        <translation>Өзгелері</translation>
     </message>
     <message>
         <source>Поле1</source>
-        <translation type="unfinished">Өріс1</translation>
+        <translation>Өріс1</translation>
     </message>
     <message>
         <source>Поле2</source>
-        <translation type="unfinished">Өріс2</translation>
+        <translation>Өріс2</translation>
     </message>
     <message>
         <source>Торг.площадь, кв.м.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сауда алаңы, ш. м.</translation>
     </message>
 </context>
 <context>
