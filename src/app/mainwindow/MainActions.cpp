@@ -116,7 +116,7 @@ MainActions MainActions::build(QMainWindow *w)
     a.ARus->setChecked(true);
     a.AVersion = b.action(QT_TRANSLATE_NOOP("MainActions", "Версия"));
 
-    a.AChangeKato = b.action(QT_TRANSLATE_NOOP("MainActions", "Сменить като"));
+    a.ActChangeKato = b.action(QT_TRANSLATE_NOOP("MainActions", "Сменить като"));
     a.ATableStDH = b.action(QT_TRANSLATE_NOOP("MainActions", "Реестр членов домохозяйства"));
 
     QMenuBar *bar = w->menuBar();
@@ -160,7 +160,7 @@ MainActions MainActions::build(QMainWindow *w)
     tools->addSeparator();
     tools->addAction(a.AFind);
     tools->addSeparator();
-    tools->addActions({a.ATableSt, a.AHist, a.AFlk, a.AExcel, a.AChangeKato, a.ATableStDH});
+    tools->addActions({a.ATableSt, a.AHist, a.AFlk, a.AExcel, a.ActChangeKato, a.ATableStDH});
     // The status field has a bar of its own at the right end of the row, so
     // that it never goes into the overflow menu of a crowded tool bar.
     QToolBar *status = b.toolBar(QT_TRANSLATE_NOOP("MainActions", "Поселение"));
@@ -174,7 +174,7 @@ MainActions MainActions::build(QMainWindow *w)
     for (QAction *later : {a.AFind, a.ATableSt, a.AHist, a.AFlk, a.AExcel, a.AArh, a.AExport, a.AImport,
                            a.ALockProgram, a.AChangePassword, a.AImportData, a.ARepLand,
                            a.ARepLivestock, a.ARepBuildings, a.ARepWater, a.AHelp, a.AKaz, a.ARus,
-                           a.AVersion, a.AChangeKato, a.ATableStDH})
+                           a.AVersion, a.ActChangeKato, a.ATableStDH})
         later->setEnabled(false);
     for (QAction *later : a.themes + a.otherReports)
         later->setEnabled(false);

@@ -35,7 +35,7 @@ struct MainActions
     QAction *AHelp, *AKaz, *ARus, *AVersion;
 
     // tool bar only
-    QAction *AChangeKato, *ATableStDH;
+    QAction *ActChangeKato, *ATableStDH;
 
     QLabel *statusField; // top right of the tool bar
 

@@ -50,7 +50,10 @@
 #include "flk/FlkRun.h"
 #include "db/TFDM.h"
 #include "flk/TFFLK.h"
+#include "views/KatoRepair.h"
 #include "views/TFTS.h"
+#include "views/TfrmChangeKato.h"
+#include "views/TfrmKatoUpdater.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -89,6 +92,12 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_arh = new TFArh(this);
     m_login = new TFlogin(this);
     m_resetPassword = new TfrmResetPassword(*m_fdm, m_context, m_port, *m_login, this);
+    m_katoUpdater = new TfrmKatoUpdater(m_fdm->session(), m_context, *m_selkato, m_port, this);
+    m_changeKato = new TfrmChangeKato(m_fdm->TKnigaKato, this);
+    m_proper->onJournal = [this] {
+        m_katoUpdater->FormActivate();
+        m_port.exec(*m_katoUpdater);
+    };
     m_ts = new TFTS(*m_fdm, m_port, this);
     m_flk = new TFFLK(m_port, this);
     m_selPeriod->onSettings = [this] {
@@ -208,6 +217,28 @@ void TForm1::AHistExecute()
     const QString key = m_pages->tableViewKey(m_book);
     if (!key.isEmpty())
         m_ts->showSection(key, m_book, TableMode::History, currentCardId(m_book));
+}
+
+void TForm1::ActChangeKatoExecute()
+{
+    const std::optional<qint64> farm = currentCardId(Book::Farm);
+    if (m_book != Book::Farm || !farm)
+        return; // no farm card is open
+    // The lists are reopened below: input not yet saved is dealt with first.
+    if (!m_navigation->guards().mayClose())
+        return;
+    m_changeKato->prepare(m_fdm->TKFHCatal.value(u"KATO_ID"_s));
+    if (m_port.exec(*m_changeKato) != QDialog::Accepted)
+        return;
+    const QVariant settlement = m_changeKato->settlementId();
+    const QString name = m_changeKato->settlementName();
+    if (!settlement.isValid() || !m_port.yesNo(tr("Вы действительно хотите изменить на %1?").arg(name)))
+        return;
+    KatoRepair::moveFarm(m_fdm->session(), *farm, settlement.toLongLong());
+    FormActivate();
+    m_fdm->ChangeKato(m_context.SettlementId);
+    m_port.showMessage(tr("Данные успешно обновлены!"));
+    TLogManager::GetInstance().WriteToLog(u"успешно изменен като "_s + name, lmtInfo);
 }
 
 bool TForm1::AArhExecute()
@@ -368,7 +399,7 @@ void TForm1::showBook(Book book)
 {
     m_book = book;
     const bool household = book == Book::Household;
-    m_actions.AChangeKato->setVisible(!household);
+    m_actions.ActChangeKato->setVisible(!household);
     m_header->showBook(book);
     setReportCaptions(book);
     m_pages->showBook(book);
@@ -464,6 +495,8 @@ void TForm1::connectActions()
     connect(a.ATableSt, &QAction::triggered, this, [this] { ATableStExecute(); });
     connect(a.ATableStDH, &QAction::triggered, this, [this] { ATableStDHExecute(); });
     connect(a.AHist, &QAction::triggered, this, [this] { AHistExecute(); });
+    a.ActChangeKato->setEnabled(true);
+    connect(a.ActChangeKato, &QAction::triggered, this, [this] { guarded(m_port, [this] { ActChangeKatoExecute(); }); });
     a.AArh->setEnabled(true);
     connect(a.AArh, &QAction::triggered, this, [this] { AArhExecute(); });
     a.AExport->setEnabled(true);

@@ -26,6 +26,8 @@ class QTableView;
 class TFDM;
 class TFArh;
 class TFTS;
+class TfrmChangeKato;
+class TfrmKatoUpdater;
 class TFExpPK;
 class TFFLK;
 class TFlogin;
@@ -76,6 +78,8 @@ public:
     TFExpPK &expPK() { return *m_expPK; }
     TFArh &arh() { return *m_arh; }
     TFTS &ts() { return *m_ts; }
+    TfrmKatoUpdater &katoUpdater() { return *m_katoUpdater; }
+    TfrmChangeKato &changeKato() { return *m_changeKato; }
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
@@ -109,6 +113,8 @@ public:
     void ATableStDHExecute();
     // "История значений": the open card's rows of the open page in every slice.
     void AHistExecute();
+    // "Сменить като": the open farm card moved to another settlement of the okrug.
+    void ActChangeKatoExecute();
     bool AArhExecute(); // "Создание среза"; true when the slice was taken
     // "Экспорт": the FLK, then the chosen period's slice into an encrypted book file.
     void AExportExecute();
@@ -177,6 +183,8 @@ private:
     TFExpPK *m_expPK = nullptr;
     TFArh *m_arh = nullptr;
     TFTS *m_ts = nullptr;
+    TfrmKatoUpdater *m_katoUpdater = nullptr;
+    TfrmChangeKato *m_changeKato = nullptr;
     Book m_book = Book::Farm;
     bool m_ending = false;
     bool m_activating = false;

@@ -90,18 +90,23 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     settlementsLayout->addLayout(nav);
 
     auto *choose = m_texts->button(QT_TR_NOOP("Выбрать"), this);
-    // The reference-book import and the journal of missing KATO codes are not built yet.
+    // The reference-book import is not built yet.
     auto *import = m_texts->button(QT_TR_NOOP("Импорт"), this);
-    auto *journal = m_texts->button(QT_TR_NOOP("Журнал"), this);
     import->setEnabled(false);
-    journal->setEnabled(false);
+    m_journal = m_texts->button(QT_TR_NOOP("Журнал"), this);
+    connect(m_journal, &QPushButton::clicked, this, [this] {
+        guarded(m_port, [this] {
+            if (onJournal)
+                onJournal();
+        });
+    });
     m_close = m_texts->button(QT_TR_NOOP("Закрыть"), this);
     connect(choose, &QPushButton::clicked, this, [this] { guarded(m_port, [this] { chooseOkrug(); }); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(choose);
     buttons->addWidget(import);
-    buttons->addWidget(journal);
+    buttons->addWidget(m_journal);
     buttons->addStretch();
     buttons->addWidget(m_close);
 

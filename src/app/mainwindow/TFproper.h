@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class PromptPort;
 class QLineEdit;
 class QPushButton;
@@ -34,7 +36,11 @@ public:
 
     void done(int result) override;
 
+    // "Журнал": the journal of cards whose settlement the classifier lacks.
+    std::function<void()> onJournal;
+
     QLineEdit *akimEdit() const { return m_akim; }
+    QPushButton *journalButton() const { return m_journal; }
     QPushButton *closeButton() const { return m_close; }
 
 private:
@@ -45,5 +51,6 @@ private:
     QLineEdit *m_kato, *m_name, *m_akim;
     QTableView *m_settlements;
     QPushButton *m_close;
+    QPushButton *m_journal;
     UiTexts *m_texts = new UiTexts(this, staticMetaObject.className());
 };
