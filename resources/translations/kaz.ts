@@ -2605,6 +2605,40 @@
     </message>
 </context>
 <context>
+    <name>RegisterCommand</name>
+    <message>
+        <source>Реестр хозяйств %1</source>
+        <translation>Шаруашылықтар тізілімі %1</translation>
+    </message>
+    <message>
+        <source>Реестр КФХ %1</source>
+        <translation>ШҚ тізілімі %1</translation>
+    </message>
+    <message>
+        <source>Сохранить реестр</source>
+        <translation>Тізілімді сақтау</translation>
+    </message>
+    <message>
+        <source>Книги Excel</source>
+        <translation>Excel кітаптары</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterExport</name>
+    <message>
+        <source>Значение «%1» столбца %2 не является целым числом; выгрузка в Excel невозможна.</source>
+        <translation>%2 бағанындағы «%1» мәні бүтін сан емес; Excel-ге шығару мүмкін емес.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2. Проверьте, что в выбранной папке можно сохранять файлы и на диске достаточно места, и повторите экспорт.</source>
+        <translation>%1 файлын жазу мүмкін болмады: %2. Таңдалған қалтаға файл сақтауға болатынын және дискіде орын жеткілікті екенін тексеріп, экспортты қайталаңыз.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл в папке %1: %2. Выберите другую папку и повторите экспорт.</source>
+        <translation>%1 қалтасында файл құру мүмкін болмады: %2. Басқа қалтаны таңдап, экспортты қайталаңыз.</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommand</name>
     <message>
         <source>В файле макета %1 нет отчета %2. Восстановите файл из дистрибутива программы.</source>
@@ -3376,6 +3410,17 @@
     <message>
         <source>Стоимость зданий и сооружений, находящихся на землях сельскохозяйственного назначения</source>
         <translation>Ауыл шаруашылығы мақсатындағы жерлерде орналасқан ғимараттар мен құрылыстардың құны</translation>
+    </message>
+</context>
+<context>
+    <name>SheetHeadings</name>
+    <message>
+        <source>Не найден файл шаблона заголовков %1. Восстановите его в папке программы и повторите экспорт.</source>
+        <translation>%1 тақырыптар үлгісінің файлы табылмады. Оны бағдарлама қалтасында қалпына келтіріп, экспортты қайталаңыз.</translation>
+    </message>
+    <message>
+        <source>Строка %1 файла шаблона заголовков %2 не понятна: «%3».</source>
+        <translation>%2 тақырыптар үлгісі файлының %1-жолы түсініксіз: «%3».</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "flk/FlkResultFile.h"
 #include "flk/FlkRun.h"
 #include "reports/ReportCommand.h"
+#include "reports/RegisterExport.h"
 #include "reports/ReportRows.h"
 
 #include <QApplication>
@@ -58,6 +59,9 @@ const char usageText[] =
     "  ruvo-admin report DB --period INDEX --book household|farm --item TEXT --pdf FILE\n"
     "      Write the report of an \"Отчеты\" menu item as PDF. See\n"
     "      ruvo-admin report --help.\n"
+    "  ruvo-admin xlsx DB --book household|farm [--lang ru|kk] --out FILE\n"
+    "      Write the household or farm register as an .xlsx workbook. See\n"
+    "      ruvo-admin xlsx --help.\n"
     "  ruvo-admin --help\n"
     "\n"
     "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk, slice: see their help).\n";
@@ -134,6 +138,21 @@ const char reportUsageText[] =
     "\n"
     "Exit codes: 0 written, 2 error or wrong arguments (the message goes to\n"
     "standard error).\n";
+
+const char xlsxUsageText[] =
+    "Usage: ruvo-admin xlsx DB --book household|farm [--lang ru|kk] --out FILE\n"
+    "\n"
+    "Writes the register of a book of the database DB as the program's \"Экспорт в\n"
+    "Excel\" writes it: the workbook FILE (replaced only once it is written whole).\n"
+    "The household register's headings are read from Templates/Report_rus.txt\n"
+    "(Report_kaz.txt for Kazakh) in the folder of ruvo-admin, the program's folder.\n"
+    "  --book B         household or farm\n"
+    "  --lang L         ru (default) or kk: the interface language (Yes/No texts,\n"
+    "                   reference names, headings)\n"
+    "  --out FILE       the workbook to write\n"
+    "\n"
+    "Prints the number of rows written. Exit codes: 0 written, 2 error or wrong\n"
+    "arguments (the message goes to standard error; nothing is written).\n";
 
 void print(FILE *to, const QString &text)
 {
@@ -515,6 +534,45 @@ int report(const QStringList &args)
     return BatchDone;
 }
 
+int xlsx(const QStringList &args)
+{
+    BatchArgs a;
+    const QStringList options{QStringLiteral("--book"), QStringLiteral("--lang"), QStringLiteral("--out")};
+    if (const auto end = readBatchArgs(args, "xlsx", xlsxUsageText, options, a))
+        return *end;
+    const QString &path = a.db;
+    const QString out = a.option(QStringLiteral("--out"));
+    std::optional<Book> book;
+    if (const QString value = a.option(QStringLiteral("--book")); value == u"household" || value == u"farm")
+        book = value == u"household" ? Book::Household : Book::Farm;
+    else if (a.options.contains(QStringLiteral("--book")))
+        return wrongArguments(QStringLiteral("--book does not take \"%1\".").arg(value), xlsxUsageText);
+    const QString lang = a.option(QStringLiteral("--lang"));
+    if (a.options.contains(QStringLiteral("--lang")) && lang != u"ru" && lang != u"kk")
+        return wrongArguments(QStringLiteral("--lang does not take \"%1\".").arg(lang), xlsxUsageText);
+    if (path.isEmpty() || a.period || !book || out.isEmpty())
+        return wrongArguments(QStringLiteral("xlsx needs a DB, --book and --out (and no --period)."), xlsxUsageText);
+    if (!QFileInfo(path).isFile())
+        return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
+
+    WorkContext context;
+    context.ExeDir = QCoreApplication::applicationDirPath() + u'/';
+    if (lang == u"kk") {
+        LanguageManager::GetInstance().registerFile(context.ExeDir + QStringLiteral("kaz.lng"));
+        LanguageManager::GetInstance().setActive(LanguageManager::Kazakh);
+    }
+    try {
+        TFDM fdm(context);
+        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        const int rows = RegisterExport::write(fdm.session().database(), *book,
+                                               RegisterExport::Language::current(context.ExeDir), out);
+        print(stdout, QStringLiteral("Wrote %1 rows to %2").arg(rows).arg(QFileInfo(out).absoluteFilePath()));
+    } catch (const std::exception &e) {
+        return batchError(QStringLiteral("xlsx failed: ") + QString::fromUtf8(e.what()));
+    }
+    return BatchDone;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -546,5 +604,7 @@ int main(int argc, char *argv[])
         return exportBook(args);
     if (command == u"report")
         return report(args);
+    if (command == u"xlsx")
+        return xlsx(args);
     return wrongArguments(QStringLiteral("unknown command \"%1\".").arg(command));
 }

@@ -76,7 +76,7 @@ MainActions MainActions::build(QMainWindow *w)
     a.ATableSt = b.action(QT_TRANSLATE_NOOP("MainActions", "Реестр записей"));
     a.AHist = b.action(QT_TRANSLATE_NOOP("MainActions", "История значений"));
     a.AFlk = b.action(QT_TRANSLATE_NOOP("MainActions", "Проверка ФЛК"));
-    a.AExcel = b.action(QT_TRANSLATE_NOOP("MainActions", "Экспорт в Excel"));
+    a.AXLS = b.action(QT_TRANSLATE_NOOP("MainActions", "Экспорт в Excel"));
     a.AArh = b.action(QT_TRANSLATE_NOOP("MainActions", "Создание среза"));
     a.AExport = b.action(QT_TRANSLATE_NOOP("MainActions", "Экспорт"));
     a.AImport = b.action(QT_TRANSLATE_NOOP("MainActions", "Импорт справочников"));
@@ -128,7 +128,7 @@ MainActions MainActions::build(QMainWindow *w)
     QMenu *functions = b.menu(bar->addMenu(QString()), QT_TRANSLATE_NOOP("MainActions", "Функции"));
     functions->addActions({a.AFind, a.AChangePeriod});
     functions->addSeparator();
-    functions->addActions({a.ATableSt, a.AHist, a.AFlk, a.AExcel});
+    functions->addActions({a.ATableSt, a.AHist, a.AFlk, a.AXLS});
     functions->addSeparator();
     functions->addActions({a.AArh, a.AExport, a.AImport});
     functions->addSeparator();
@@ -160,7 +160,7 @@ MainActions MainActions::build(QMainWindow *w)
     tools->addSeparator();
     tools->addAction(a.AFind);
     tools->addSeparator();
-    tools->addActions({a.ATableSt, a.AHist, a.AFlk, a.AExcel, a.ActChangeKato, a.ATableStDH});
+    tools->addActions({a.ATableSt, a.AHist, a.AFlk, a.AXLS, a.ActChangeKato, a.ATableStDH});
     // The status field has a bar of its own at the right end of the row, so
     // that it never goes into the overflow menu of a crowded tool bar.
     QToolBar *status = b.toolBar(QT_TRANSLATE_NOOP("MainActions", "Поселение"));
@@ -171,7 +171,7 @@ MainActions MainActions::build(QMainWindow *w)
     status->addWidget(a.statusField);
 
     // Commands whose function comes later stay visible and disabled.
-    for (QAction *later : {a.AFind, a.ATableSt, a.AHist, a.AFlk, a.AExcel, a.AArh, a.AExport, a.AImport,
+    for (QAction *later : {a.AFind, a.ATableSt, a.AHist, a.AFlk, a.AXLS, a.AArh, a.AExport, a.AImport,
                            a.ALockProgram, a.AChangePassword, a.AImportData, a.ARepLand,
                            a.ARepLivestock, a.ARepBuildings, a.ARepWater, a.AHelp, a.AKaz, a.ARus,
                            a.AVersion, a.ActChangeKato, a.ATableStDH})

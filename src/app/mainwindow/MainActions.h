@@ -20,7 +20,7 @@ struct MainActions
     QAction *AEdit; // neither menu nor tool button: editing starts by typing
 
     // "Функции"
-    QAction *AFind, *AChangePeriod, *ATableSt, *AHist, *AFlk, *AExcel, *AArh, *AExport, *AImport;
+    QAction *AFind, *AChangePeriod, *ATableSt, *AHist, *AFlk, *AXLS, *AArh, *AExport, *AImport;
     QList<QAction *> themes; // "Standart", "XPBlue", "XPOlive", "XPSilver"
     QAction *ASettings, *ASortAddress, *ASortLs, *ALockProgram, *AChangePassword, *ALogging, *AImportData;
 

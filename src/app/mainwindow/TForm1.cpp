@@ -26,6 +26,7 @@
 #include "books/SectionLink.h"
 #include "reports/ReportCommand.h"
 #include "reports/ReportRows.h"
+#include "reports/RegisterCommand.h"
 #include "books/farm/FarmCard.h"
 #include "books/farm/FarmCardPage.h"
 #include "books/farm/OkedSelector.h"
@@ -249,6 +250,11 @@ bool TForm1::AArhExecute()
 void TForm1::AExportExecute()
 {
     ExportCommand(m_port, *this, *m_fdm, m_context, *m_expPK, [this] { return AFlkExecute(); }).AExportExecute();
+}
+
+void TForm1::AXLSExecute()
+{
+    RegisterCommand(m_port, *this, m_fdm->session().database(), m_context, m_book).AXLSExecute();
 }
 
 OkedSelector &TForm1::farmActivities() const
@@ -501,6 +507,8 @@ void TForm1::connectActions()
     connect(a.AArh, &QAction::triggered, this, [this] { AArhExecute(); });
     a.AExport->setEnabled(true);
     connect(a.AExport, &QAction::triggered, this, [this] { AExportExecute(); });
+    a.AXLS->setEnabled(true);
+    connect(a.AXLS, &QAction::triggered, this, [this] { AXLSExecute(); });
     const std::pair<QAction *, const ReportCatalogEntry *> bookReports[] = {
         {a.ARepLand, &ReportCatalogEntry::bookReports()[0]},
         {a.ARepLivestock, &ReportCatalogEntry::bookReports()[1]},

@@ -118,6 +118,8 @@ public:
     bool AArhExecute(); // "Создание среза"; true when the slice was taken
     // "Экспорт": the FLK, then the chosen period's slice into an encrypted book file.
     void AExportExecute();
+    // "Экспорт в Excel": the register of the open book as a workbook.
+    void AXLSExecute();
     // "Казахский" (LanguageManager::Kazakh) and "Русский" (Russian). Unsaved
     // section input is offered for saving first; a Cancel or a refused save
     // stops the switch with nothing changed.
