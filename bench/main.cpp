@@ -24,9 +24,11 @@
 #include "flk/FlkLists.h"
 #include "flk/FlkRun.h"
 #include "exchange/BookExport.h"
+#include "reports/RegisterExport.h"
 #include "exchange/PeriodSlice.h"
 #include "db/ClientCursor.h"
 
+#include <xlsxwriter.h>
 #include <zlib.h>
 
 #include <QDateTime>
@@ -150,6 +152,7 @@ private:
     void flk(TForm1 &form, StatementRecorder &recorder);
     void slice(TForm1 &form);
     void bookExport(TForm1 &form);
+    void registerExport(TForm1 &form);
     void withoutOurLayer(TFDM &fdm);
     void saves(TFDM &fdm, BenchPort &port);
     void saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QString &section, const QString &field);
@@ -272,6 +275,11 @@ void Bench::inProcess()
         bookExport(*form);
     } catch (const std::exception &e) {
         m_report.addFailure(u"export"_s, QString::fromUtf8(e.what()));
+    }
+    try {
+        registerExport(*form);
+    } catch (const std::exception &e) {
+        m_report.addFailure(u"household register"_s, QString::fromUtf8(e.what()));
     }
     withoutOurLayer(fdm);
     try {
@@ -509,6 +517,74 @@ void Bench::bookExport(TForm1 &form)
     m_report.addNote(u"document %1 MB, archive %2 MB; peak resident memory %3 MB before the exports, %4 MB after"_s
                          .arg(documentBytes / 1048576)
                          .arg(QFileInfo(header.archivePath).size() / 1048576)
+                         .arg(peakBefore / 1024)
+                         .arg(peakAfter / 1024));
+}
+
+// "Экспорт в Excel" of the household register without its dialogs. Against
+// it: the same query fetched by the client library, each value handed to
+// libxlsxwriter as it comes (texts as stored, numbers as numbers, Yes/No
+// flags as two fixed texts), with the same border on every cell.
+void Bench::registerExport(TForm1 &form)
+{
+    const QSqlDatabase db = form.fdm().session().database();
+    RegisterExport::Language language = RegisterExport::Language::current(form.context().ExeDir);
+    language.headingsFile = QCoreApplication::applicationDirPath() + u"/../app/Templates/Report_rus.txt"_s;
+    const QString path = m_o.work + u"/register.xlsx"_s;
+    const qint64 peakBefore = peakResidentKb();
+    QList<double> ms;
+    int rows = 0;
+    for (int i = 0; i < ExchangeRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        rows = RegisterExport::write(db, Book::Household, language, path);
+        ms << msSince(t);
+    }
+    const qint64 peakAfter = peakResidentKb();
+    const qint64 bytes = QFileInfo(path).size();
+    QFile::remove(path);
+
+    const QString sql = RegisterExport::householdQuery(false);
+    const QString plain = m_o.work + u"/register-plain.xlsx"_s;
+    QList<double> raw;
+    for (int i = 0; i < ExchangeRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook *book = workbook_new_opt(QFile::encodeName(plain).constData(), &options);
+        lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+        lxw_format *border = workbook_add_format(book);
+        format_set_border(border, LXW_BORDER_THIN);
+        ClientSnapshot snapshot(db);
+        ClientCursor cursor(snapshot, sql);
+        std::string text;
+        lxw_row_t row = 7;
+        while (cursor.next()) {
+            for (int c = 0; c < cursor.columnCount(); ++c) {
+                if (cursor.isNull(c)) {
+                    worksheet_write_blank(sheet, row, lxw_col_t(c), border);
+                } else if (cursor.kind(c) == ClientCursor::Kind::Text) {
+                    text.assign(cursor.text(c));
+                    worksheet_write_string(sheet, row, lxw_col_t(c), text.c_str(), border);
+                } else if (cursor.kind(c) == ClientCursor::Kind::Date || cursor.kind(c) == ClientCursor::Kind::Timestamp) {
+                    worksheet_write_number(sheet, row, lxw_col_t(c), cursor.dateDays(c), border);
+                } else {
+                    worksheet_write_number(sheet, row, lxw_col_t(c), double(cursor.integer(c)), border);
+                }
+            }
+            ++row;
+        }
+        workbook_close(book);
+        raw << msSince(t);
+    }
+    QFile::remove(plain);
+    m_report.add(u"household register"_s, ms, u"ms"_s);
+    m_report.add(u"register rows and cells, client library and libxlsxwriter alone"_s, raw, u"ms"_s);
+    ratio(u"household register / (rows + cells)"_s, summarize(ms).median, summarize(raw).median);
+    m_report.addNote(u"household register: %1 rows, %2 MB; peak resident memory %3 MB before, %4 MB after"_s
+                         .arg(rows)
+                         .arg(double(bytes) / 1048576, 0, 'f', 1)
                          .arg(peakBefore / 1024)
                          .arg(peakAfter / 1024));
 }
