@@ -8,10 +8,11 @@
 // of: the start-up to the first card (a child process each time), the load
 // of the book lists of the largest settlement (ChangeKato), the card switch,
 // the save of a member row and of a housing row, the FLK, the period slice,
-// the book export, peak resident memory, and the same SQL of each run by the
-// Qt driver alone, by the client library alone and by isql-fb (the export:
-// its rows fetched by the client library plus its document compressed by
-// zlib alone).
+// the book export, the household register in Excel, peak resident memory,
+// and the same SQL of each run by the Qt driver alone, by the client library
+// alone and by isql-fb (the export: its rows fetched by the client library
+// plus its document compressed by zlib alone; the register: its rows fetched
+// by the client library and handed to libxlsxwriter alone).
 
 #include "BenchProgram.h"
 #include "Figures.h"
