@@ -2,6 +2,7 @@
 
 #include "app/services/Catalog.h"
 #include "app/services/PromptPort.h"
+#include "db/DbSession.h"
 
 #include <QAction>
 #include <QDate>
@@ -14,8 +15,8 @@
 using namespace Qt::StringLiterals;
 
 ReportCommand::ReportCommand(PromptPort &port, const WorkContext &context, RowSource rows, Book book,
-                             bool kazakh)
-    : m_port(port), m_context(context), m_rows(std::move(rows)), m_book(book), m_kazakh(kazakh)
+                             bool kazakh, DbSession *reads)
+    : m_port(port), m_context(context), m_rows(std::move(rows)), m_book(book), m_kazakh(kazakh), m_reads(reads)
 {
 }
 
@@ -50,6 +51,12 @@ std::optional<ReportDocument> ReportCommand::prepare(const ReportCatalogEntry &e
         throw ReportLayoutError(tr("В файле макета %1 нет отчета %2. Восстановите файл из дистрибутива программы.")
                                     .arg(QDir::toNativeSeparators(path), entry.report));
     }
+    // One transaction for all connections: they see one state of the books,
+    // and the start and commit of a transaction (forced writes) take longer
+    // than most connections' rows.
+    std::optional<ReadScope> reads;
+    if (m_reads)
+        reads.emplace(*m_reads);
     return ReportDocument(ReportRenderer::render(*report, parameters(entry, m_context), m_rows));
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class DbSession;
 class PromptPort;
 class QWidget;
 
@@ -22,7 +23,10 @@ class ReportCommand
     Q_DECLARE_TR_FUNCTIONS(ReportCommand)
 
 public:
-    ReportCommand(PromptPort &port, const WorkContext &context, RowSource rows, Book book, bool kazakh);
+    // With `reads`, all connections of a report are read in one read
+    // transaction of that session.
+    ReportCommand(PromptPort &port, const WorkContext &context, RowSource rows, Book book, bool kazakh,
+                  DbSession *reads = nullptr);
 
     // The report ready for the page; nullopt for the silent end.
     std::optional<ReportDocument> prepare(const ReportCatalogEntry &entry) const;
@@ -42,4 +46,5 @@ private:
     RowSource m_rows;
     Book m_book;
     bool m_kazakh;
+    DbSession *m_reads;
 };

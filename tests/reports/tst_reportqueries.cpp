@@ -1,7 +1,10 @@
 #include "app/services/WorkContext.h"
 #include "db/Decimal.h"
 #include "db/TFDM.h"
+#include "reports/ReportCommand.h"
 #include "reports/ReportData.h"
+#include "reports/ReportRows.h"
+#include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
 #include "support/TestSql.h"
 
@@ -63,6 +66,7 @@ private slots:
     void housesAndFlatsOfTheViews();
     void retiredHousesAreListed();
     void headingCarriesTheDistrict();
+    void aReportReadsItsConnectionsInOneTransaction();
     void farmsComeByKatoAndHeadWithBinOrIin();
     void unknownConnectionAndMissingParameterAreRefused();
 
@@ -674,6 +678,35 @@ void TestReportQueries::headingCarriesTheDistrict()
     QCOMPARE(rows.rowMap(0),
              (QVariantMap{{u"KATOSO"_s, okrugKato}, {u"AKIM"_s, u"Сейткали Б."_s}, {u"NAMESO"_s, u"Тестовый с.о."_s},
                           {u"KATORA"_s, u"351200000"_s}, {u"NAMERA"_s, u"Тестовый район"_s}}));
+}
+
+// The heading and the body of a report come from one transaction: the
+// transaction numbers of two plain selects around the report are two apart.
+void TestReportQueries::aReportReadsItsConnectionsInOneTransaction()
+{
+    makeOkrug();
+    QFile layout(m_tdb->exeDir() + u"REPS.rav"_s);
+    QVERIFY(layout.open(QIODevice::WriteOnly));
+    layout.write("[report Report1]\nconnections = repKatoR, repSrnChel\n---\n"
+                 "{{#repKatoR}}{{NAMESO}}{{/repKatoR}}\n");
+    layout.close();
+    m_tdb->close();
+    WorkContext context;
+    context.ExeDir = m_tdb->exeDir();
+    TFDM fdm(context);
+    fdm.connectDatabase(m_tdb->path());
+    const QSqlDatabase db = fdm.session().database();
+    const QString transaction = u"select current_transaction from rdb$database"_s;
+    ScriptedPromptPort port;
+    const ReportCommand command(port, context, reportRowSource(fdm), Book::Household, false, &fdm.session());
+
+    const qlonglong before = scalar(db, transaction).toLongLong();
+    const std::optional<ReportDocument> document = command.prepare(ReportCatalogEntry::otherReports().first());
+    const qlonglong after = scalar(db, transaction).toLongLong();
+
+    QVERIFY(document);
+    QCOMPARE(document->report().body.trimmed(), u"Тестовый с.о."_s);
+    QCOMPARE(after - before, 2);
 }
 
 // ------------------------------------------------------------ farm book

@@ -526,7 +526,7 @@ int report(const QStringList &args)
         context.OkrugKatoPrefix = fdm.TKnigaProperty.value(QStringLiteral("KATO")).toString().left(6);
         context.OkrugName = fdm.TKnigaProperty.value(QStringLiteral("NAME_SO")).toString();
         QtPromptPort port;
-        ReportCommand(port, context, reportRowSource(fdm), *book, kazakh).writePdf(*entry, pdf);
+        ReportCommand(port, context, reportRowSource(fdm), *book, kazakh, &fdm.session()).writePdf(*entry, pdf);
         print(stdout, QStringLiteral("Wrote %1").arg(QFileInfo(pdf).absoluteFilePath()));
     } catch (const std::exception &e) {
         return batchError(QStringLiteral("report failed: ") + QString::fromUtf8(e.what()));

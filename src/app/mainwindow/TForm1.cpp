@@ -540,7 +540,8 @@ void TForm1::connectActions()
 
 void TForm1::runReport(const ReportCatalogEntry &entry)
 {
-    ReportCommand(m_port, m_context, m_reportRows, m_book, LanguageManager::GetInstance().isKazakh())
+    ReportCommand(m_port, m_context, m_reportRows, m_book, LanguageManager::GetInstance().isKazakh(),
+                  &m_fdm->session())
         .preview(entry, this);
 }
 
