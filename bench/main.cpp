@@ -12,7 +12,9 @@
 // and the same SQL of each run by the Qt driver alone, by the client library
 // alone and by isql-fb (the export: its rows fetched by the client library
 // plus its document compressed by zlib alone; the register: its rows fetched
-// by the client library and handed to libxlsxwriter alone).
+// by the client library and handed to libxlsxwriter alone), the fetch of
+// every data connection of the report menu against isql-fb, and the PDF of
+// the largest report.
 
 #include "BenchProgram.h"
 #include "Figures.h"
@@ -21,6 +23,7 @@
 #include "app/services/GuardedApplication.h"
 #include "app/mainwindow/TForm1.h"
 #include "db/Dataset.h"
+#include "db/DbSession.h"
 #include "db/TFDM.h"
 #include "flk/FlkLists.h"
 #include "flk/FlkRun.h"
@@ -28,6 +31,10 @@
 #include "reports/RegisterExport.h"
 #include "exchange/PeriodSlice.h"
 #include "db/ClientCursor.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ReportCommand.h"
+#include "reports/ReportData.h"
+#include "reports/ReportRows.h"
 
 #include <xlsxwriter.h>
 #include <zlib.h>
@@ -39,6 +46,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QThread>
 
@@ -106,6 +114,26 @@ private:
 
 constexpr int FlkRuns = 3;
 constexpr int ExchangeRuns = 3; // the slice and the export: seconds each at 100,000 households
+constexpr int PdfRuns = 3;
+
+// One data connection of the report menu with the parameters an item gives it.
+struct ReportConnection
+{
+    QString name;
+    QVariantMap parameters;
+    QString sql;        // with the parameters as literals, for isql-fb
+    QStringList items;  // the menu items that read it
+    int rows = 0;
+    double ms = -1;     // our median
+};
+
+// One item of the report menu in one book.
+struct ReportItem
+{
+    Book book;
+    const ReportCatalogEntry *entry;
+    QList<int> connections; // indexes into the connections
+};
 
 struct Options
 {
@@ -154,6 +182,9 @@ private:
     void slice(TForm1 &form);
     void bookExport(TForm1 &form);
     void registerExport(TForm1 &form);
+    void reports(TForm1 &form);
+    void reportPdf(TForm1 &form, const QList<ReportItem> &items);
+    void reportsWithIsql();
     void withoutOurLayer(TFDM &fdm);
     void saves(TFDM &fdm, BenchPort &port);
     void saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QString &section, const QString &field);
@@ -173,6 +204,7 @@ private:
     double m_katoMs = -1;   // our medians, for the ratios
     double m_switchMs = -1;
     qint64 m_startupHwmKb = -1;
+    QList<ReportConnection> m_reportConnections;
 };
 
 int Bench::run()
@@ -182,6 +214,10 @@ int Bench::run()
         std::fprintf(stderr, "ruvo-bench: cannot copy %s into %s\n", qPrintable(m_o.db), qPrintable(m_o.work));
         return 1;
     }
+    // The program folder holds the report layouts as an installed one does.
+    const QDir layouts(QStringLiteral(RUVO_APP_DIR));
+    for (const QString &file : layouts.entryList({u"*.rav"_s}, QDir::Files))
+        QFile::copy(layouts.filePath(file), m_o.work + u'/' + file);
     QString error;
     m_settlement = largestSettlement(database(), &error);
     if (m_settlement.id == 0) {
@@ -281,6 +317,11 @@ void Bench::inProcess()
         registerExport(*form);
     } catch (const std::exception &e) {
         m_report.addFailure(u"household register"_s, QString::fromUtf8(e.what()));
+    }
+    try {
+        reports(*form);
+    } catch (const std::exception &e) {
+        m_report.addFailure(u"reports"_s, QString::fromUtf8(e.what()));
     }
     withoutOurLayer(fdm);
     try {
@@ -588,6 +629,176 @@ void Bench::registerExport(TForm1 &form)
                          .arg(double(bytes) / 1048576, 0, 'f', 1)
                          .arg(peakBefore / 1024)
                          .arg(peakAfter / 1024));
+// Every item of "Отчеты" in both books, as the menu runs it for the current
+// period: the distinct data connections (a connection whose statement and
+// parameter values two items share is fetched once), each fetched as the
+// renderer gets its rows (ReportData's dataset, every row read and turned
+// into column maps); then the PDF of the largest report.
+void Bench::reports(TForm1 &form)
+{
+    TFDM &fdm = form.fdm();
+    const WorkContext &context = form.context();
+    QList<ReportItem> items;
+    QHash<QString, int> known; // statement with literals -> index
+    for (const Book book : {Book::Household, Book::Farm}) {
+        for (const QList<ReportCatalogEntry> *list :
+             {&ReportCatalogEntry::bookReports(), &ReportCatalogEntry::otherReports()}) {
+            for (const ReportCatalogEntry &entry : *list) {
+                const QString file = reportLayoutFileName(entry.family, book, false);
+                const ReportLayout layout = ReportLayout::load(context.ExeDir + file);
+                const ReportDefinition *definition = layout.find(entry.report);
+                if (!definition) {
+                    m_report.addFailure(u"reports"_s, u"%1 has no report %2"_s.arg(file, entry.report));
+                    continue;
+                }
+                ReportItem item{book, &entry, {}};
+                const QVariantMap parameters = ReportCommand::parameters(entry, context);
+                const QString menuText = book == Book::Farm && !entry.farmMenuText.isEmpty() ? entry.farmMenuText
+                                                                                             : entry.menuText;
+                for (const QString &name : definition->connections) {
+                    Dataset query(fdm.session(), name);
+                    ReportData::prepare(query, name, parameters);
+                    const QString sql = withLiterals(query);
+                    auto found = known.constFind(sql);
+                    if (found == known.cend()) {
+                        found = known.insert(sql, int(m_reportConnections.size()));
+                        m_reportConnections << ReportConnection{name, parameters, sql, {}, 0, -1};
+                    }
+                    ReportConnection &connection = m_reportConnections[*found];
+                    if (!connection.items.contains(menuText.trimmed()))
+                        connection.items << menuText.trimmed();
+                    item.connections << *found;
+                }
+                items << item;
+            }
+        }
+    }
+    // A report reads its connections in one read transaction: its start and
+    // commit are measured once, apart, and the fetches are timed inside one.
+    QList<double> transactionMs;
+    for (int i = 0; i < m_o.runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        ReadScope empty(fdm.session());
+        transactionMs << msSince(t);
+    }
+    const RowSource source = reportRowSource(fdm);
+    double total = 0;
+    {
+        ReadScope reads(fdm.session());
+        for (ReportConnection &connection : m_reportConnections) {
+            connection.rows = int(source(connection.name, connection.parameters).size()); // warms the caches
+            QList<double> ms;
+            for (int i = 0; i < m_o.runs; ++i) {
+                QElapsedTimer t;
+                t.start();
+                const QList<QVariantMap> rows = source(connection.name, connection.parameters);
+                ms << msSince(t);
+            }
+            connection.ms = summarize(ms).median;
+            total += connection.ms;
+        }
+    }
+    m_report.addNote(u"report menu: %1 items of both books, %2 distinct data connections, period %3"_s
+                         .arg(items.size())
+                         .arg(m_reportConnections.size())
+                         .arg(context.PeriodIndex));
+    m_report.addValue(u"report connections, all fetched once"_s, total, u"ms"_s,
+                      u"sum of the medians of %1 runs each"_s.arg(m_o.runs));
+    m_report.add(u"read transaction of a report"_s, transactionMs, u"ms"_s);
+    reportPdf(form, items);
+}
+
+namespace {
+
+// The pages of a PDF that QPdfWriter wrote: one "/Type /Page" object each.
+int pdfPageCount(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(u"/Type\\s*/Page(?![s\\w])"_s);
+    return int(QString::fromLatin1(f.readAll()).count(page));
+}
+
+} // namespace
+
+// The report with the most rows, made ready and written as PDF as the
+// preview's "PDF…" and `ruvo-admin report --pdf` write it.
+void Bench::reportPdf(TForm1 &form, const QList<ReportItem> &items)
+{
+    const ReportItem *largest = nullptr;
+    int largestRows = -1;
+    for (const ReportItem &item : items) {
+        int rows = 0;
+        for (int i : item.connections)
+            rows += m_reportConnections[i].rows;
+        if (rows > largestRows) {
+            largest = &item;
+            largestRows = rows;
+        }
+    }
+    if (!largest)
+        return;
+    BenchPort port;
+    const ReportCommand command(port, form.context(), reportRowSource(form.fdm()), largest->book, false,
+                                &form.fdm().session());
+    const QString path = m_o.work + u"/report.pdf"_s;
+    QList<double> ms;
+    for (int i = 0; i < PdfRuns; ++i) {
+        QFile::remove(path);
+        QElapsedTimer t;
+        t.start();
+        command.writePdf(*largest->entry, path);
+        ms << msSince(t);
+    }
+    const QString menuText = largest->book == Book::Farm && !largest->entry->farmMenuText.isEmpty()
+                                 ? largest->entry->farmMenuText
+                                 : largest->entry->menuText;
+    m_report.add(u"largest report to PDF"_s, ms, u"ms"_s);
+    m_report.addNote(u"\"%1\" (%2 book): %3 rows, %4 pages, %5 kB; its rows fetched, rendered, laid out and"
+                     " written"_s.arg(menuText.trimmed(),
+                                      largest->book == Book::Farm ? u"farm"_s : u"household"_s)
+                         .arg(largestRows)
+                         .arg(pdfPageCount(path))
+                         .arg(QFileInfo(path).size() / 1024));
+}
+
+// The statement of each report connection, parameters as literals, run by
+// isql-fb; one line a connection: our median, isql-fb's, the ratio.
+void Bench::reportsWithIsql()
+{
+    if (m_reportConnections.isEmpty())
+        return;
+    double ours = 0;
+    double theirs = 0;
+    for (const ReportConnection &connection : m_reportConnections) {
+        const IsqlResult r = runWithIsql(database(), repeated({QStringList{connection.sql}}, m_o.runs), m_o.isqlRuns,
+                                         m_o.work + u"/isql"_s);
+        if (!r.error.isEmpty()) {
+            m_report.addFailure(connection.name + u" SQL, isql-fb"_s, r.error);
+            continue;
+        }
+        const double isql = summarize(r.perUnitMs).median;
+        QString what = connection.name;
+        if (connection.name == "repPZ"_L1)
+            what += u" %1..%2"_s.arg(connection.parameters.value(u"pzId1"_s).toString(),
+                                     connection.parameters.value(u"pzId2"_s).toString());
+        m_report.addValue(u"report %1 / isql-fb"_s.arg(what), isql > 0 ? connection.ms / isql : 0, u"x"_s,
+                          u"%1 / %2 ms, %3 rows; %4"_s.arg(connection.ms, 0, 'f', 2)
+                              .arg(isql, 0, 'f', 2)
+                              .arg(connection.rows)
+                              .arg(connection.items.size() > 3 ? u"%1 items"_s.arg(connection.items.size())
+                                                                : connection.items.join(u", "_s)));
+        ours += connection.ms;
+        theirs += isql;
+    }
+    m_report.addValue(u"report connections, isql-fb"_s, theirs, u"ms"_s, u"sum of the medians"_s);
+    ratio(u"report connections / isql-fb"_s, ours, theirs);
+    m_report.addNote(u"reports: our fetch is ReportData's dataset with every row turned into the column maps"
+                     " the renderer reads; isql-fb runs each statement %1 times in one script, %2 scripts"_s
+                         .arg(m_o.runs)
+                         .arg(m_o.isqlRuns));
 }
 
 // The same in the farm book, whose switch reopens thirteen sections; the
@@ -757,6 +968,7 @@ void Bench::withIsql()
     measure(u"slice"_s, repeated({m_sliceSql}, ExchangeRuns), m_sliceMs);
     m_report.addNote(u"isql-fb: the recorded statements with their parameters as literals, one transaction,"
                      " rows printed to /dev/null; its time less that of a run that only connects"_s);
+    reportsWithIsql();
 }
 
 void Bench::ratio(const QString &what, double ours, double raw)

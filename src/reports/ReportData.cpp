@@ -84,14 +84,19 @@ QStringList connectionNames()
     return ReportQueries::names();
 }
 
-ReportRows rows(TFDM &dm, const QString &connection, const QVariantMap &params)
+void prepare(Dataset &query, const QString &connection, const QVariantMap &params)
 {
-    Dataset query(dm.session(), connection);
     query.setSelectSql(statementOf(connection, params));
     if (connection == "repPZ"_L1) {
         query.setParam(u"PZID1"_s, wholeNumber(params, u"pzId1"_s));
         query.setParam(u"PZID2"_s, wholeNumber(params, u"pzId2"_s));
     }
+}
+
+ReportRows rows(TFDM &dm, const QString &connection, const QVariantMap &params)
+{
+    Dataset query(dm.session(), connection);
+    prepare(query, connection, params);
     {
         ReadScope scope(dm.session());
         query.open();

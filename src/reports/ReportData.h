@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+class Dataset;
 class TFDM;
 
 // The rows of one report data connection, columns in the statement's order
@@ -47,5 +48,9 @@ namespace ReportData {
 QStringList connectionNames();
 
 ReportRows rows(TFDM &dm, const QString &connection, const QVariantMap &params = {});
+
+// The select and bound parameters rows() gives `query` for the connection,
+// without opening it (the benchmark runs the same statement elsewhere).
+void prepare(Dataset &query, const QString &connection, const QVariantMap &params);
 
 } // namespace ReportData
