@@ -629,6 +629,8 @@ void Bench::registerExport(TForm1 &form)
                          .arg(double(bytes) / 1048576, 0, 'f', 1)
                          .arg(peakBefore / 1024)
                          .arg(peakAfter / 1024));
+}
+
 // Every item of "Отчеты" in both books, as the menu runs it for the current
 // period: the distinct data connections (a connection whose statement and
 // parameter values two items share is fetched once), each fetched as the
