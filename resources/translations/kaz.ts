@@ -811,6 +811,17 @@
     </message>
 </context>
 <context>
+    <name>FileReplacement</name>
+    <message>
+        <source>Не удалось создать файл в папке %1: %2. Выберите другую папку и повторите экспорт.</source>
+        <translation>%1 қалтасында файл құру мүмкін болмады: %2. Басқа қалтаны таңдап, экспортты қайталаңыз.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1: %2. Проверьте, что в выбранной папке можно сохранять файлы и на диске достаточно места, и повторите экспорт.</source>
+        <translation>%1 файлын жазу мүмкін болмады: %2. Таңдалған қалтаға файл сақтауға болатынын және дискіде орын жеткілікті екенін тексеріп, экспортты қайталаңыз.</translation>
+    </message>
+</context>
+<context>
     <name>FlkCheckCommand</name>
     <message>
         <source>Проверка %1 из %2</source>
@@ -2633,10 +2644,6 @@
         <source>Не удалось записать файл %1: %2. Проверьте, что в выбранной папке можно сохранять файлы и на диске достаточно места, и повторите экспорт.</source>
         <translation>%1 файлын жазу мүмкін болмады: %2. Таңдалған қалтаға файл сақтауға болатынын және дискіде орын жеткілікті екенін тексеріп, экспортты қайталаңыз.</translation>
     </message>
-    <message>
-        <source>Не удалось создать файл в папке %1: %2. Выберите другую папку и повторите экспорт.</source>
-        <translation>%1 қалтасында файл құру мүмкін болмады: %2. Басқа қалтаны таңдап, экспортты қайталаңыз.</translation>
-    </message>
 </context>
 <context>
     <name>ReportCommand</name>
@@ -3658,6 +3665,14 @@
         <source>Приложение уже работает!</source>
         <translation>Бағдарлама іске қосылып тұр!</translation>
     </message>
+    <message>
+        <source>Вы действительно хотите изменить на %1?</source>
+        <translation>Шынымен %1 етіп өзгерткіңіз келе ме?</translation>
+    </message>
+    <message>
+        <source>Данные успешно обновлены!</source>
+        <translation>Деректер сәтті жаңартылды!</translation>
+    </message>
 </context>
 <context>
     <name>TFproper</name>
@@ -4614,6 +4629,56 @@
     <message>
         <source>Торг.площадь, кв.м.</source>
         <translation>Сауда алаңы, ш. м.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmChangeKato</name>
+    <message>
+        <source>Корректировка КАТО</source>
+        <translation>КАТО түзету</translation>
+    </message>
+    <message>
+        <source>КАТО</source>
+        <translation>КАТО</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Сақтау</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Жабу</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKatoUpdater</name>
+    <message>
+        <source>Журнал необновленных данных</source>
+        <translation>Жаңартылмаған деректер журналы</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Жаңарту</translation>
+    </message>
+    <message>
+        <source>Домашние хозяйства</source>
+        <translation>Үй шаруашылықтары</translation>
+    </message>
+    <message>
+        <source>Крестьянские или фермерские хозяйства</source>
+        <translation>Шаруа немесе фермер қожалықтары</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Жабу</translation>
+    </message>
+    <message>
+        <source>Данные успешно обновлены!</source>
+        <translation>Деректер сәтті жаңартылды!</translation>
+    </message>
+    <message>
+        <source>Запись %1 из %2</source>
+        <translation>Жазба: %1 (барлығы %2)</translation>
     </message>
 </context>
 <context>

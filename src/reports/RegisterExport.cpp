@@ -1,6 +1,7 @@
 #include "reports/RegisterExport.h"
 
 #include "app/services/Catalog.h"
+#include "app/services/FileReplacement.h"
 #include "app/services/LanguageManager.h"
 #include "db/ClientCursor.h"
 #include "reports/SheetHeadings.h"
@@ -9,12 +10,9 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
-#include <QFileInfo>
 #include <QSet>
-#include <QTemporaryFile>
 #include <QTime>
 
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -355,28 +353,8 @@ QString farmQuery()
 
 int write(const QSqlDatabase &db, Book book, const Language &language, const QString &path)
 {
-    // Written beside the target under another name, then put in its place:
-    // a failure never leaves a part of a workbook, nor spoils an older one.
-    const QFileInfo target(path);
-    QTemporaryFile part(target.absolutePath() + u"/."_s + target.fileName() + u".XXXXXX"_s);
-    if (!part.open())
-        throw std::runtime_error(Texts::tr("Не удалось создать файл в папке %1: %2. Выберите другую папку и повторите экспорт.")
-                                     .arg(QDir::toNativeSeparators(target.absolutePath()), part.errorString())
-                                     .toStdString());
-    part.close();
-    const int rows = writeSheet(db, book, language, part.fileName());
-    // A temporary file is the owner's alone; the workbook is an ordinary file.
-    part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
-                            QFile::encodeName(target.absoluteFilePath()).toStdString(), error);
-    if (error)
-        throw std::runtime_error(Texts::tr("Не удалось записать файл %1: %2. Проверьте, что в выбранной папке можно сохранять файлы и на "
-                      "диске достаточно места, и повторите экспорт.")
-                                     .arg(QDir::toNativeSeparators(target.absoluteFilePath()),
-                                          QString::fromStdString(error.message()))
-                                     .toStdString());
-    part.setAutoRemove(false);
+    int rows = 0;
+    writeReplacing(path, [&](const QString &part) { rows = writeSheet(db, book, language, part); });
     return rows;
 }
 

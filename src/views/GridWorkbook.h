@@ -9,7 +9,7 @@ class TableViewModel;
 // identifiers longer than 15 digits, which a spreadsheet would round and so
 // are written as text; dates read dd.MM.yyyy.
 namespace GridWorkbook {
-// Throws AppException when the file cannot be written; nothing is left
-// under `path` then.
+// Throws std::runtime_error when the file cannot be written; nothing is
+// left under `path` then, and an older file of that name stays as it was.
 void write(const TableViewModel &model, const QString &path);
 }

@@ -436,7 +436,7 @@ void TestTableView::exportWritesTheGridAsShown()
     QVERIFY2(xml.contains(u"<c r=\"A2\" s=\"0\"><v>%1</v></c>"_s.arg(seen.firstRow.first()))
                  || xml.contains(u"<c r=\"A2\"><v>%1</v></c>"_s.arg(seen.firstRow.first())),
              qPrintable(xml.left(1500)));
-    QCOMPARE(QDir(m_tdb->exeDir()).entryList({u".ruvo-*"_s}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(m_tdb->exeDir()).entryList({u".housing.xlsx.*"_s}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestTableView::cancelledExportWritesNothing()
