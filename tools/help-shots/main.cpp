@@ -19,6 +19,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -133,6 +134,30 @@ int main(int argc, char *argv[])
         return 1;
     }
     expPK.hide();
+
+    // The table view as the clerk opens it: the members register of the
+    // whole okrug, and the history of the open household card, which now has
+    // the two slices taken above.
+    auto shootTableView = [&](BookPages::Page page, QAction *action, QSize size, const char *file) {
+        form->pages().showPage(page);
+        QCoreApplication::processEvents();
+        bool saved = false;
+        port.onExec([&](QDialog &dialog) {
+            dialog.resize(size);
+            dialog.show();
+            QCoreApplication::processEvents();
+            saved = dialog.grab().save(out + QLatin1String(file));
+            dialog.hide();
+            return int(QDialog::Accepted);
+        });
+        action->trigger();
+        if (!saved)
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out + QLatin1String(file)));
+        return saved;
+    };
+    if (!shootTableView(BookPages::Members, form->actions().ATableSt, {1100, 480}, "tableview.png")
+        || !shootTableView(BookPages::HouseholdCard, form->actions().AHist, {820, 150}, "history.png"))
+        return 1;
 
     // The first page of every report of the "Отчеты" menu, as the preview
     // shows it at 100 %, from the layouts in EXEDIR: report-KPUrep1-Report2.png
