@@ -9,7 +9,6 @@
 #include "db/DatasetTableModel.h"
 #include "views/KatoRepair.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -109,9 +108,8 @@ void TfrmKatoUpdater::recompute(Book book)
 
 void TfrmKatoUpdater::update(Book book)
 {
-    m_selkato.prepare(m_context.OkrugKatoPrefix);
     m_selkato.setSettlementLevelVisible(true);
-    m_selkato.settlementBox()->setCurrentIndex(-1);
+    m_selkato.prepare(m_context.OkrugKatoPrefix);
     if (m_port.exec(m_selkato) != QDialog::Accepted)
         return;
     const QVariant settlement = m_selkato.settlementId();

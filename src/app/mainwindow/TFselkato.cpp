@@ -119,6 +119,12 @@ void TFselkato::prepare(const QString &okrugKatoPrefix)
     m_region->setCurrentIndex(m_region->findData(okrugKatoPrefix.left(2) + u"0000000"_s));
     m_district->setCurrentIndex(m_district->findData(okrugKatoPrefix.left(4) + u"00000"_s));
     m_okrug->setCurrentIndex(m_okrug->findData(okrugKatoPrefix + u"000"_s));
+    // With the settlement level shown, the preselected okrug offers its
+    // settlements at once, none of them chosen.
+    if (!m_settlement->isHidden()) {
+        okrugChanged();
+        m_settlement->setCurrentIndex(-1);
+    }
 }
 
 void TFselkato::regionChanged()

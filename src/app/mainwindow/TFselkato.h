@@ -27,7 +27,8 @@ public:
     void setSettlementLevelVisible(bool visible);
 
     // Opens the lists and, for a known okrug prefix, preselects its region,
-    // district and okrug. Called on each opening.
+    // district and okrug (and, with the settlement level shown, lists the
+    // okrug's settlements, none chosen). Called on each opening.
     void prepare(const QString &okrugKatoPrefix);
 
     QString okrugKato() const;       // empty when no okrug is chosen
