@@ -29,6 +29,9 @@
 #include "flk/FlkRun.h"
 #include "exchange/BookExport.h"
 #include "reports/RegisterExport.h"
+#include "views/TableViewColumns.h"
+#include "views/TableViewModel.h"
+#include "views/TableViewQueries.h"
 #include "exchange/PeriodSlice.h"
 #include "db/ClientCursor.h"
 #include "reports/ReportCatalog.h"
@@ -182,6 +185,7 @@ private:
     void slice(TForm1 &form);
     void bookExport(TForm1 &form);
     void registerExport(TForm1 &form);
+    void tableView(TForm1 &form);
     void reports(TForm1 &form);
     void reportPdf(TForm1 &form, const QList<ReportItem> &items);
     void reportsWithIsql();
@@ -312,6 +316,11 @@ void Bench::inProcess()
         bookExport(*form);
     } catch (const std::exception &e) {
         m_report.addFailure(u"export"_s, QString::fromUtf8(e.what()));
+    }
+    try {
+        tableView(*form);
+    } catch (const std::exception &e) {
+        m_report.addFailure(u"table view"_s, QString::fromUtf8(e.what()));
     }
     try {
         registerExport(*form);
@@ -559,6 +568,54 @@ void Bench::bookExport(TForm1 &form)
     m_report.addNote(u"document %1 MB, archive %2 MB; peak resident memory %3 MB before the exports, %4 MB after"_s
                          .arg(documentBytes / 1048576)
                          .arg(QFileInfo(header.archivePath).size() / 1048576)
+                         .arg(peakBefore / 1024)
+                         .arg(peakAfter / 1024));
+}
+
+// "Реестр записей" of the members page: the whole okrug's members. The grid
+// opens with its first rows; then every row is read as scrolling to the end
+// reads it (into the disk spool). Against it: the same statement fetched by
+// the client library alone.
+void Bench::tableView(TForm1 &form)
+{
+    const QSqlDatabase db = form.fdm().session().database();
+    const QString sql = tableViewSql(u"SRN"_s, Book::Household, TableMode::Register);
+    const QList<GridColumn> columns = tableViewColumns(u"SRN"_s, Book::Household);
+    const qint64 peakBefore = peakResidentKb();
+    QList<double> open, all;
+    int rows = 0;
+    for (int i = 0; i < ExchangeRuns; ++i) {
+        TableViewModel model;
+        QElapsedTimer t;
+        t.start();
+        model.open(db, sql, {}, columns);
+        open << msSince(t);
+        model.fetchAll();
+        // What the grid shows of the last row, read back from the spool.
+        for (int c = 0; c < model.columnCount(); ++c)
+            model.data(model.index(model.rowCount() - 1, c), Qt::DisplayRole);
+        all << msSince(t);
+        rows = model.rowCount();
+    }
+    const qint64 peakAfter = peakResidentKb();
+    QList<double> raw;
+    for (int i = 0; i < ExchangeRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        ClientSnapshot snapshot(db);
+        ClientCursor cursor(snapshot, sql);
+        qint64 bytes = 0;
+        while (cursor.next())
+            for (int c = 0; c < cursor.columnCount(); ++c)
+                if (!cursor.isNull(c) && cursor.kind(c) == ClientCursor::Kind::Text)
+                    bytes += qint64(cursor.text(c).size());
+        raw << msSince(t);
+    }
+    m_report.add(u"members register opens (first rows)"_s, open, u"ms"_s);
+    m_report.add(u"members register, every row read"_s, all, u"ms"_s);
+    m_report.add(u"members register rows, client library alone"_s, raw, u"ms"_s);
+    ratio(u"members register / client library"_s, summarize(all).median, summarize(raw).median);
+    m_report.addNote(u"members register: %1 rows; peak resident memory %2 MB before, %3 MB after"_s.arg(rows)
                          .arg(peakBefore / 1024)
                          .arg(peakAfter / 1024));
 }
