@@ -2765,6 +2765,137 @@
     </message>
 </context>
 <context>
+    <name>SearchDialog</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Улица</source>
+        <translation>Көше</translation>
+    </message>
+    <message>
+        <source>Дом</source>
+        <translation>Үй</translation>
+    </message>
+    <message>
+        <source>Лицевой счет</source>
+        <translation>Дербес шот</translation>
+    </message>
+    <message>
+        <source>Идентификационный код дома</source>
+        <translation>Үйдің сәйкестендіру коды</translation>
+    </message>
+    <message>
+        <source>Фамилия</source>
+        <translation>Тегі</translation>
+    </message>
+    <message>
+        <source>ИИН</source>
+        <translation>ЖСН</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Аты</translation>
+    </message>
+    <message>
+        <source>Квартира</source>
+        <translation>Пәтер</translation>
+    </message>
+    <message>
+        <source>Инд.код дома</source>
+        <translation>Үйдің сәйк. коды</translation>
+    </message>
+    <message>
+        <source>Зем.кад.книга</source>
+        <translation>Жер-кад. кітабы</translation>
+    </message>
+    <message>
+        <source>КАТО</source>
+        <translation>КАТО</translation>
+    </message>
+    <message>
+        <source>№ по зем.-кадастровой книге</source>
+        <translation>Жер-кадастр кітабы бойынша №</translation>
+    </message>
+    <message>
+        <source>РНН</source>
+        <translation>СТН</translation>
+    </message>
+    <message>
+        <source>/  ИИН</source>
+        <translation>/  ЖСН</translation>
+    </message>
+    <message>
+        <source>БИН</source>
+        <translation>БСН</translation>
+    </message>
+    <message>
+        <source>Адрес головного хозяйства</source>
+        <translation>Бас шаруашылықтың мекенжайы</translation>
+    </message>
+    <message>
+        <source>Наименование</source>
+        <translation>Атауы</translation>
+    </message>
+    <message>
+        <source>ФИО</source>
+        <translation>ТАӘ</translation>
+    </message>
+    <message>
+        <source>Адрес головного хоз-ва</source>
+        <translation>Бас шаруашылықтың мекенжайы</translation>
+    </message>
+    <message>
+        <source>Адрес филиала</source>
+        <translation>Филиалдың мекенжайы</translation>
+    </message>
+    <message>
+        <source>Адрес главы хоз-ва</source>
+        <translation>Шаруашылық басшысының мекенжайы</translation>
+    </message>
+    <message>
+        <source>№ по зем.кадастр.книге</source>
+        <translation>Жер-кадастр кітабы бойынша №</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Іздеу</translation>
+    </message>
+    <message>
+        <source>Глубокий поиск</source>
+        <translation>Терең іздеу</translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation>Табу</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Ашу</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Тазалау</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Болдырмау</translation>
+    </message>
+    <message>
+        <source>Записи не найдены</source>
+        <translation>Жазбалар табылмады</translation>
+    </message>
+    <message>
+        <source>Найдено записей</source>
+        <translation>Табылған жазбалар</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 (барлығы %2)</translation>
+    </message>
+</context>
+<context>
     <name>SectionGridColumns</name>
     <message>
         <source>Дата актуализации</source>

@@ -52,9 +52,11 @@
 #include "db/TFDM.h"
 #include "flk/TFFLK.h"
 #include "views/KatoRepair.h"
+#include "views/SearchDialog.h"
 #include "views/TFTS.h"
 #include "views/TfrmChangeKato.h"
 #include "views/TfrmKatoUpdater.h"
+#include "app/mainwindow/FoundCard.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -91,6 +93,12 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_selkato = new TFselkato(m_fdm->session(), this);
     m_proper = new TFproper(*m_fdm, m_context, *m_selkato, m_port, this);
     m_arh = new TFArh(this);
+    m_findKPU = new TFFindKPU(m_fdm->session(), m_port, this);
+    m_findKFH = new TFFindKFH(m_fdm->session(), m_port, this);
+    for (SearchDialog *search : {m_findKPU, m_findKFH})
+        search->onOpen = [this](qint64 id, const QVariant &katoId) { return FoundCard(*this).open(id, katoId); };
+    m_ts = new TFTS(*m_fdm, m_port, this);
+    m_flk = new TFFLK(m_port, this);
     m_login = new TFlogin(this);
     m_resetPassword = new TfrmResetPassword(*m_fdm, m_context, m_port, *m_login, this);
     m_katoUpdater = new TfrmKatoUpdater(m_fdm->session(), m_context, *m_selkato, m_port, this);
@@ -99,8 +107,6 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
         m_katoUpdater->FormActivate();
         m_port.exec(*m_katoUpdater);
     };
-    m_ts = new TFTS(*m_fdm, m_port, this);
-    m_flk = new TFFLK(m_port, this);
     m_selPeriod->onSettings = [this] {
         m_proper->prepare();
         m_port.exec(*m_proper);
@@ -211,6 +217,11 @@ void TForm1::ATableStExecute()
 void TForm1::ATableStDHExecute()
 {
     m_ts->showSection(u"KPUONE"_s, m_book, TableMode::Register, currentCardId(Book::Household));
+}
+
+void TForm1::AFindExecute()
+{
+    m_port.exec(search(m_book));
 }
 
 void TForm1::AHistExecute()
@@ -496,6 +507,8 @@ void TForm1::connectActions()
             [this] { guarded(m_port, [this] { switchLanguage(LanguageManager::Russian); }); });
     a.AFlk->setEnabled(true);
     connect(a.AFlk, &QAction::triggered, this, [this] { AFlkExecute(); });
+    a.AFind->setEnabled(true);
+    connect(a.AFind, &QAction::triggered, this, [this] { AFindExecute(); });
     for (QAction *view : {a.ATableSt, a.ATableStDH, a.AHist})
         view->setEnabled(true);
     connect(a.ATableSt, &QAction::triggered, this, [this] { ATableStExecute(); });

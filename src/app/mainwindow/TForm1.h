@@ -28,6 +28,7 @@ class TFArh;
 class TFTS;
 class TfrmChangeKato;
 class TfrmKatoUpdater;
+class SearchDialog;
 class TFExpPK;
 class TFFLK;
 class TFlogin;
@@ -80,6 +81,8 @@ public:
     TFTS &ts() { return *m_ts; }
     TfrmKatoUpdater &katoUpdater() { return *m_katoUpdater; }
     TfrmChangeKato &changeKato() { return *m_changeKato; }
+    // The search of the book: the household search or the farm search.
+    SearchDialog &search(Book book) { return book == Book::Household ? *m_findKPU : *m_findKFH; }
     Book openBook() const { return m_book; }
     Dataset &bookList();
 
@@ -115,6 +118,8 @@ public:
     void AHistExecute();
     // "Сменить като": the open farm card moved to another settlement of the okrug.
     void ActChangeKatoExecute();
+    // "Поиск": the search of the open book; "Открыть" takes the user to the card.
+    void AFindExecute();
     bool AArhExecute(); // "Создание среза"; true when the slice was taken
     // "Экспорт": the FLK, then the chosen period's slice into an encrypted book file.
     void AExportExecute();
@@ -184,6 +189,8 @@ private:
     TFFLK *m_flk = nullptr;
     TFExpPK *m_expPK = nullptr;
     TFArh *m_arh = nullptr;
+    SearchDialog *m_findKPU = nullptr;
+    SearchDialog *m_findKFH = nullptr;
     TFTS *m_ts = nullptr;
     TfrmKatoUpdater *m_katoUpdater = nullptr;
     TfrmChangeKato *m_changeKato = nullptr;
