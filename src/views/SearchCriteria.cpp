@@ -64,8 +64,13 @@ const SearchBook &SearchBook::households()
              SearchMatch::Equal, asTyped(100)},
             {QT_TRANSLATE_NOOP("SearchDialog", "Лицевой счет"), u"LS"_s, u" and c.ls like "_s + text(u"LS"_s),
              SearchMatch::Contains, asTyped(25)},
+            // The condition is on the outer-joined housing row, which the
+            // engine tests only after it has read every card; the join lets
+            // the house code's index find the cards first.
             {QT_TRANSLATE_NOOP("SearchDialog", "Идентификационный код дома"), u"IKD"_s,
-             u" and r.ikd = "_s + number(u"IKD"_s), SearchMatch::Number, Digits},
+             u" and r.ikd = "_s + number(u"IKD"_s), SearchMatch::Number, Digits,
+             u" join (select distinct id_kpu_catal from kpu_rzhf where ikd = "_s + number(u"IKD"_s)
+                 + u") h on h.id_kpu_catal = c.id"_s},
             member(QT_TRANSLATE_NOOP("SearchDialog", "Фамилия"), u"fam"_s, u"FAM"_s, upper(100)),
             member(QT_TRANSLATE_NOOP("SearchDialog", "ИИН"), u"iin"_s, u"IIN"_s,
                    {.digitsOnly = true, .upperCase = true, .maxLength = 18}),

@@ -100,6 +100,9 @@ void TestSearch::init()
     run(tdb, u"insert into kpu_srn (id_kpu_catal, fam, im, iin) values (?, ?, ?, ?)"_s,
         {m_ids[u"B"_s], u"КОННОРОВА"_s, u"ЖАНАР"_s, u"000000000078"_s});
     run(tdb, u"insert into kpu_rzhf (id_kpu_catal, ikd) values (?, ?)"_s, {m_ids[u"A"_s], 777000111});
+    m_ids[u"D"_s] = household(u"ЖД1"_s, u"ДВОРОВАЯ"_s, u"3"_s, m_s1); // two dwellings
+    run(tdb, u"insert into kpu_rzhf (id_kpu_catal, ikd) values (?, ?)"_s, {m_ids[u"D"_s], 555000111});
+    run(tdb, u"insert into kpu_rzhf (id_kpu_catal, ikd) values (?, ?)"_s, {m_ids[u"D"_s], 555000222});
 
     const QString farm = u"insert into kfh_catal (fio, name, iin, bin, rnn, n_lskn, address_prim, kato_id)"
                          " values (?, ?, ?, ?, ?, ?, ?, ?) returning id"_s;
@@ -179,6 +182,10 @@ void TestSearch::criteriaFindTheirCards_data()
     QTest::newRow("deep search takes orphans") << QStringList{u"LS"_s, u"Ж10"_s} << true
                                                << QStringList{u"ЖЖ101"_s, u"ЖЖ102"_s, u"ЖЖ103"_s};
     QTest::newRow("house code") << QStringList{u"IKD"_s, u"777000111"_s} << false << QStringList{u"ЖЖ101"_s};
+    QTest::newRow("house code of one of two dwellings") << QStringList{u"IKD"_s, u"555000222"_s} << false
+                                                        << QStringList{u"ЖД1"_s};
+    QTest::newRow("a card with two dwellings comes twice") << QStringList{u"STREET"_s, u"ДВОРОВАЯ"_s} << false
+                                                           << QStringList{u"ЖД1"_s, u"ЖД1"_s};
     QTest::newRow("surname with apostrophe") << QStringList{u"FAM"_s, u"О'КОН"_s} << false
                                              << QStringList{u"ЖЖ101"_s};
     QTest::newRow("surname part") << QStringList{u"FAM"_s, u"КОННОР"_s, u"LS"_s, u"ЖЖ"_s} << false
