@@ -25,6 +25,7 @@
 #include "db/Dataset.h"
 #include "db/DbSession.h"
 #include "db/TFDM.h"
+#include "views/SearchDialog.h"
 #include "flk/FlkLists.h"
 #include "flk/FlkRun.h"
 #include "exchange/BookExport.h"
@@ -48,6 +49,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -181,6 +183,7 @@ private:
     void changeKato(TFDM &fdm, StatementRecorder &recorder);
     void cardSwitch(TFDM &fdm, StatementRecorder &recorder);
     void farmCardSwitch(TForm1 &form);
+    void searches(TForm1 &form);
     void flk(TForm1 &form, StatementRecorder &recorder);
     void slice(TForm1 &form);
     void bookExport(TForm1 &form);
@@ -337,6 +340,11 @@ void Bench::inProcess()
         farmCardSwitch(*form);
     } catch (const std::exception &e) {
         m_report.addFailure(u"farm card switch"_s, QString::fromUtf8(e.what()));
+    }
+    try {
+        searches(*form);
+    } catch (const std::exception &e) {
+        m_report.addFailure(u"search"_s, QString::fromUtf8(e.what()));
     }
     if (!port.messages().isEmpty()) {
         m_report.addNote(u"boxes shown during the list loads and card switches: %1, e.g. \"%2\""_s
@@ -889,6 +897,41 @@ void Bench::farmCardSwitch(TForm1 &form)
     m_report.addNote(u"%1 farms of the settlement, %2 visited, 3 passes"_s.arg(count).arg(rows.size()));
     form.actions().AKpu->trigger();
     QCoreApplication::processEvents();
+}
+
+// "Поиск" in the household book over the okrug, by a member's surname and by
+// an account number, each of a household in the middle of the okrug, up to
+// the results shown.
+void Bench::searches(TForm1 &form)
+{
+    SearchDialog &dialog = form.search(Book::Household);
+    Dataset &work = form.fdm().WorkQuery;
+    const int middle = m_settlement.households / 2;
+    TFDM::compsql(work, u"select first 1 skip %1 s.fam, c.ls from kpu_srn s join kpu_catal c on c.id = s.id_kpu_catal"
+                        " where s.fam is not null and c.ls is not null"_s.arg(middle));
+    const struct { QString what, field, value; } cases[] = {
+        {u"search by surname"_s, u"FAM"_s, work.value(u"FAM"_s).toString()},
+        {u"search by account number"_s, u"LS"_s, work.value(u"LS"_s).toString()},
+    };
+    work.close();
+    for (const auto &c : cases) {
+        dialog.clearCriteria();
+        dialog.edit(c.field)->setText(c.value);
+        dialog.find(); // warms the caches
+        QList<double> ms;
+        for (int i = 0; i < m_o.runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            dialog.find();
+            QCoreApplication::processEvents();
+            ms << msSince(t);
+        }
+        m_report.add(c.what, ms, u"ms"_s);
+        m_report.addNote(u"\"%1\" anywhere in the value, whole okrug: %2 rows found"_s.arg(c.value)
+                             .arg(dialog.query().recordCount()));
+    }
+    dialog.clearCriteria();
+    dialog.query().close();
 }
 
 void Bench::withoutOurLayer(TFDM &fdm)
