@@ -1,6 +1,5 @@
 #include "views/SearchCriteria.h"
 
-#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
