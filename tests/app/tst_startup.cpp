@@ -534,7 +534,7 @@ void TestStartup::akimIsKeptWhenTheSettingsClose()
     QVERIFY(!form->proper().isVisible());
     QVERIFY2(m_port->messages().isEmpty(), qPrintable(m_port->texts().join(u'\n')));
     QVERIFY(!importEnabled);
-    QVERIFY(!journalEnabled);
+    QVERIFY(journalEnabled);
 
     Dataset &property = form->fdm().TKnigaProperty;
     QVERIFY(!property.isEditing());
