@@ -2616,6 +2616,115 @@
     </message>
 </context>
 <context>
+    <name>ReferenceFile</name>
+    <message>
+        <source>Справочники не изменены.</source>
+        <translation>Анықтамалықтар өзгертілмеді.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1: %2.</source>
+        <translation>%1 файлын оқу мүмкін болмады: %2.</translation>
+    </message>
+    <message>
+        <source>Файл не является файлом справочников: строка %1 содержит двоичные данные или текст не в кодировке UTF-8.</source>
+        <translation>Файл анықтамалықтар файлы емес: %1-жолда екілік деректер немесе UTF-8 кодтауында емес мәтін бар.</translation>
+    </message>
+    <message>
+        <source>В файле нет ни одной строки справочников.</source>
+        <translation>Файлда анықтамалықтардың бірде-бір жолы жоқ.</translation>
+    </message>
+    <message>
+        <source>Файл не является файлом справочников: строка %1 («%2») не относится ни к одному разделу, а заголовков разделов (таких как &lt;KATO&gt;) в файле нет.</source>
+        <translation>Файл анықтамалықтар файлы емес: %1-жол («%2») ешбір бөлімге жатпайды, ал файлда бөлімдердің тақырыптары (&lt;KATO&gt; сияқты) жоқ.</translation>
+    </message>
+    <message>
+        <source>Строка %1 раздела &lt;KATO&gt; («%2») непригодна: %3.</source>
+        <translation>&lt;KATO&gt; бөлімінің %1-жолы («%2») жарамсыз: %3.</translation>
+    </message>
+    <message>
+        <source>В файле нет строк раздела &lt;KATO&gt; (классификатора населенных пунктов): загрузка оставила бы округ без населенных пунктов.</source>
+        <translation>Файлда &lt;KATO&gt; бөлімінің (елді мекендер жіктеуішінің) жолдары жоқ: жүктеу округті елді мекендерсіз қалдырар еді.</translation>
+    </message>
+    <message>
+        <source>код КАТО (первое поле) пуст</source>
+        <translation>КАТО коды (бірінші өріс) бос</translation>
+    </message>
+    <message>
+        <source>код КАТО (первое поле) длиннее %1 символов</source>
+        <translation>КАТО коды (бірінші өріс) %1 таңбадан ұзын</translation>
+    </message>
+    <message>
+        <source>наименование (второе поле) пусто</source>
+        <translation>атауы (екінші өріс) бос</translation>
+    </message>
+    <message>
+        <source>наименование (второе поле) длиннее %1 символов</source>
+        <translation>атауы (екінші өріс) %1 таңбадан ұзын</translation>
+    </message>
+    <message>
+        <source>ID (третье поле, закрытое точкой с запятой) «%1» не является целым числом</source>
+        <translation>ID (нүктелі үтірмен жабылған үшінші өріс) «%1» бүтін сан емес</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceImport</name>
+    <message>
+        <source>%1 «%2» не является целым числом</source>
+        <translation>%1 «%2» бүтін сан емес</translation>
+    </message>
+    <message>
+        <source>строка стоит до первого заголовка раздела</source>
+        <translation>жол бөлімнің бірінші тақырыбынан бұрын тұр</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>%1-жол: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, заменяется целиком: населенных пунктов %3, из них с прежним ID %4, новых %5; удаляемых %6</source>
+        <translation>%1 %2, толығымен ауыстырылады: елді мекендер %3, оның ішінде бұрынғы ID-мен %4, жаңа %5; жойылатын %6</translation>
+    </message>
+    <message>
+        <source>%1 %2: записей %3, из них обновляемых %4, новых %5</source>
+        <translation>%1 %2: жазбалар %3, оның ішінде жаңартылатын %4, жаңа %5</translation>
+    </message>
+    <message>
+        <source>Карточек, переносимых на новые ID населенных пунктов: хозяйств %1, КФХ %2</source>
+        <translation>Елді мекендердің жаңа ID-ларына көшірілетін карточкалар: үй шаруашылықтары %1, Ш(Ф)Қ %2</translation>
+    </message>
+    <message>
+        <source>Строк с ошибками (не загружаются): %1</source>
+        <translation>Қатесі бар жолдар (жүктелмейді): %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceImportCommand</name>
+    <message>
+        <source>Из файла %1 будет загружено:</source>
+        <translation>%1 файлынан жүктеледі:</translation>
+    </message>
+    <message>
+        <source>Загрузить справочники? После загрузки программа будет закрыта.</source>
+        <translation>Анықтамалықтарды жүктейміз бе? Жүктегеннен кейін бағдарлама жабылады.</translation>
+    </message>
+    <message>
+        <source>Ошибка: </source>
+        <translation>Қате: </translation>
+    </message>
+    <message>
+        <source>Эти строки файла не загружены:</source>
+        <translation>Файлдың мына жолдары жүктелмеді:</translation>
+    </message>
+    <message>
+        <source>Импорт справочников</source>
+        <translation>Анықтамалықтарды импорттау</translation>
+    </message>
+    <message>
+        <source>Справочники (*.spr);;Все файлы (*)</source>
+        <translation>Анықтамалықтар (*.spr);;Барлық файлдар (*)</translation>
+    </message>
+</context>
+<context>
     <name>RegisterCommand</name>
     <message>
         <source>Реестр хозяйств %1</source>

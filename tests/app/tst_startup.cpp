@@ -533,7 +533,9 @@ void TestStartup::akimIsKeptWhenTheSettingsClose()
     form->actions().ASettings->trigger();
     QVERIFY(!form->proper().isVisible());
     QVERIFY2(m_port->messages().isEmpty(), qPrintable(m_port->texts().join(u'\n')));
-    QVERIFY(!importEnabled);
+    // Both work now: the reference-book import and the journal of cards whose
+    // settlement the classifier lacks.
+    QVERIFY(importEnabled);
     QVERIFY(journalEnabled);
 
     Dataset &property = form->fdm().TKnigaProperty;

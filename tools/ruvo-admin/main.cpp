@@ -13,6 +13,7 @@
 #include "demo/DemoOkrug.h"
 #include "exchange/DatabaseCopy.h"
 #include "exchange/PeriodSlice.h"
+#include "exchange/ReferenceImport.h"
 #include "flk/FlkLists.h"
 #include "flk/FlkResultFile.h"
 #include "flk/FlkRun.h"
@@ -62,6 +63,9 @@ const char usageText[] =
     "  ruvo-admin xlsx DB --book household|farm [--lang ru|kk] --out FILE\n"
     "      Write the household or farm register as an .xlsx workbook. See\n"
     "      ruvo-admin xlsx --help.\n"
+    "  ruvo-admin import-spr DB FILE [--dry-run]\n"
+    "      Load the reference-book file FILE into DB, as the program's \"Импорт\n"
+    "      справочников\" loads it. See ruvo-admin import-spr --help.\n"
     "  ruvo-admin --help\n"
     "\n"
     "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk, slice: see their help).\n";
@@ -153,6 +157,22 @@ const char xlsxUsageText[] =
     "\n"
     "Prints the number of rows written. Exit codes: 0 written, 2 error or wrong\n"
     "arguments (the message goes to standard error; nothing is written).\n";
+
+const char importSprUsageText[] =
+    "Usage: ruvo-admin import-spr DB FILE [--dry-run]\n"
+    "\n"
+    "Loads the reference-book file FILE (*.spr) into the database DB as the\n"
+    "program's \"Импорт справочников\" loads it: the KATO classifier replaced, the\n"
+    "other reference books updated or extended by ID, SPR_ITEM_KEYS stored and\n"
+    "the household and farm cards moved to their new KATO IDs, all in one\n"
+    "transaction. The whole file is checked first: a file without a usable <KATO>\n"
+    "section is refused and nothing changes.\n"
+    "  --dry-run   run the import and roll it back: prints what it would do\n"
+    "\n"
+    "Prints per table the entries, updated and new, the cards moved and every\n"
+    "line left out (\"Ошибка: строка N: ...\"). Exit codes: 0 done, 1 refused (the\n"
+    "file; the reason goes to standard error), 2 error or wrong arguments\n"
+    "(nothing is changed).\n";
 
 void print(FILE *to, const QString &text)
 {
@@ -573,6 +593,46 @@ int xlsx(const QStringList &args)
     return BatchDone;
 }
 
+int importSpr(const QStringList &args)
+{
+    QStringList rest = args;
+    const bool dryRun = rest.removeAll(QStringLiteral("--dry-run")) > 0;
+    // DB FILE: the file is the second path.
+    QString file;
+    if (rest.size() >= 2 && !rest[0].startsWith(u"--") && !rest[1].startsWith(u"--"))
+        file = rest.takeAt(1);
+    BatchArgs a;
+    if (const auto end = readBatchArgs(rest, "import-spr", importSprUsageText, {}, a))
+        return *end;
+    if (a.db.isEmpty() || file.isEmpty() || a.period)
+        return wrongArguments(QStringLiteral("import-spr needs a DB and a FILE (and no --period)."), importSprUsageText);
+    if (!QFileInfo(a.db).isFile())
+        return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(a.db).absoluteFilePath()));
+    if (!QFileInfo(file).isFile())
+        return batchError(catalog(QStringLiteral("a17")) + QStringLiteral(": ") + QFileInfo(file).absoluteFilePath());
+
+    const ReferenceFile spr = ReferenceFile::read(file);
+    if (spr.isRefused()) {
+        print(stderr, QStringLiteral("ruvo-admin: ") + spr.refusal());
+        return BatchRefused;
+    }
+    WorkContext context;
+    try {
+        TFDM fdm(context);
+        fdm.connectDatabase(QFileInfo(a.db).absoluteFilePath());
+        const ReferenceImport::Outcome outcome = ReferenceImport::run(
+            fdm.session(), spr, dryRun ? ReferenceImport::Mode::Preview : ReferenceImport::Mode::Commit);
+        for (const QString &line : ReferenceImport::summary(outcome))
+            print(stdout, line);
+        for (const QString &error : outcome.errors)
+            print(stdout, QStringLiteral("Ошибка: ") + error);
+        print(stdout, dryRun ? QStringLiteral("Dry run: nothing was changed.") : catalog(QStringLiteral("a16")));
+    } catch (const std::exception &e) {
+        return batchError(QStringLiteral("import-spr failed, nothing was changed: ") + QString::fromUtf8(e.what()));
+    }
+    return BatchDone;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -606,5 +666,7 @@ int main(int argc, char *argv[])
         return report(args);
     if (command == u"xlsx")
         return xlsx(args);
+    if (command == u"import-spr")
+        return importSpr(args);
     return wrongArguments(QStringLiteral("unknown command \"%1\".").arg(command));
 }

@@ -43,6 +43,7 @@
 #include "books/sections/Livestock.h"
 #include "app/login/TfrmResetPassword.h"
 #include "db/DatasetTableModel.h"
+#include "exchange/ReferenceImportCommand.h"
 #include "exchange/SliceCommand.h"
 #include "exchange/TFArh.h"
 #include "exchange/ExportCommand.h"
@@ -107,6 +108,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
         m_katoUpdater->FormActivate();
         m_port.exec(*m_katoUpdater);
     };
+    m_proper->onImport = [this] { AImportExecute(); };
     m_selPeriod->onSettings = [this] {
         m_proper->prepare();
         m_port.exec(*m_proper);
@@ -256,6 +258,15 @@ void TForm1::ActChangeKatoExecute()
 bool TForm1::AArhExecute()
 {
     return SliceCommand(m_port, *this, *m_fdm, *m_arh).AArhExecute(m_context);
+}
+
+void TForm1::AImportExecute()
+{
+    if (!ReferenceImportCommand(m_port, *this, m_fdm->session(), m_context.ExeDir).AImportExecute())
+        return;
+    // The program works on with the new classifiers only after a new start.
+    m_fdm->disconnectDatabase();
+    endProgram();
 }
 
 void TForm1::AExportExecute()
@@ -518,6 +529,8 @@ void TForm1::connectActions()
     connect(a.ActChangeKato, &QAction::triggered, this, [this] { guarded(m_port, [this] { ActChangeKatoExecute(); }); });
     a.AArh->setEnabled(true);
     connect(a.AArh, &QAction::triggered, this, [this] { AArhExecute(); });
+    a.AImport->setEnabled(true);
+    connect(a.AImport, &QAction::triggered, this, [this] { AImportExecute(); });
     a.AExport->setEnabled(true);
     connect(a.AExport, &QAction::triggered, this, [this] { AExportExecute(); });
     a.AXLS->setEnabled(true);

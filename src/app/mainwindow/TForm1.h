@@ -123,6 +123,8 @@ public:
     bool AArhExecute(); // "Создание среза"; true when the slice was taken
     // "Экспорт": the FLK, then the chosen period's slice into an encrypted book file.
     void AExportExecute();
+    // "Импорт справочников"; ends the program once the import has run.
+    void AImportExecute();
     // "Экспорт в Excel": the register of the open book as a workbook.
     void AXLSExecute();
     // "Казахский" (LanguageManager::Kazakh) and "Русский" (Russian). Unsaved

@@ -90,9 +90,13 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     settlementsLayout->addLayout(nav);
 
     auto *choose = m_texts->button(QT_TR_NOOP("Выбрать"), this);
-    // The reference-book import is not built yet.
-    auto *import = m_texts->button(QT_TR_NOOP("Импорт"), this);
-    import->setEnabled(false);
+    m_import = m_texts->button(QT_TR_NOOP("Импорт"), this);
+    connect(m_import, &QPushButton::clicked, this, [this] {
+        guarded(m_port, [this] {
+            if (onImport)
+                onImport();
+        });
+    });
     m_journal = m_texts->button(QT_TR_NOOP("Журнал"), this);
     connect(m_journal, &QPushButton::clicked, this, [this] {
         guarded(m_port, [this] {
@@ -105,7 +109,7 @@ TFproper::TFproper(TFDM &fdm, WorkContext &context, TFselkato &selkato, PromptPo
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(choose);
-    buttons->addWidget(import);
+    buttons->addWidget(m_import);
     buttons->addWidget(m_journal);
     buttons->addStretch();
     buttons->addWidget(m_close);

@@ -38,9 +38,12 @@ public:
 
     // "Журнал": the journal of cards whose settlement the classifier lacks.
     std::function<void()> onJournal;
+    // "Импорт": the reference-book import.
+    std::function<void()> onImport;
 
     QLineEdit *akimEdit() const { return m_akim; }
     QPushButton *journalButton() const { return m_journal; }
+    QPushButton *importButton() const { return m_import; }
     QPushButton *closeButton() const { return m_close; }
 
 private:
@@ -52,5 +55,6 @@ private:
     QTableView *m_settlements;
     QPushButton *m_close;
     QPushButton *m_journal;
+    QPushButton *m_import;
     UiTexts *m_texts = new UiTexts(this, staticMetaObject.className());
 };
