@@ -70,6 +70,8 @@ private slots:
     void commandRefusesAFileAndTheProgramGoesOn_data();
     void commandRefusesAFileAndTheProgramGoesOn();
     void commandFailureGoesToTheErrorHandler();
+    void commandStoppedBeforeTheImportChangesNothing_data();
+    void commandStoppedBeforeTheImportChangesNothing();
     void settingsDialogImportButtonStartsTheImport();
 
     void adminImportSpr();
@@ -442,6 +444,42 @@ void TestReferenceImport::commandFailureGoesToTheErrorHandler()
     QCOMPARE(m_port->messages().size(), 2);
     QCOMPARE(m_port->lastMessage().icon, PromptPort::Icon::Critical);
     QVERIFY2(m_port->lastMessage().details.contains(u"refused for the test"_s), qPrintable(describe(m_port->lastMessage())));
+    QCOMPARE(m_port->openProgressWindows(), 0);
+    QVERIFY(!form->isEnding());
+    QCOMPARE(column(form->fdm().session().database(), StateSql), before);
+}
+
+void TestReferenceImport::commandStoppedBeforeTheImportChangesNothing_data()
+{
+    QTest::addColumn<int>("stop"); // 0 the question, 1 the file dialog, 2 a missing file, 3 the preview
+    QTest::addColumn<int>("shown"); // messages shown
+    QTest::addColumn<QStringList>("logged");
+    QTest::newRow("question") << 0 << 1 << QStringList();
+    QTest::newRow("file dialog") << 1 << 1 << QStringList();
+    QTest::newRow("missing file") << 2 << 2 << QStringList{u"[Info] Файл не найден"_s};
+    QTest::newRow("preview") << 3 << 2 << QStringList();
+}
+
+void TestReferenceImport::commandStoppedBeforeTheImportChangesNothing()
+{
+    QFETCH(int, stop);
+    QFETCH(int, shown);
+    QFETCH(QStringList, logged);
+    const QString path = write(u"new.spr"_s, sampleFile());
+    auto form = startForm();
+    const QStringList before = column(form->fdm().session().database(), StateSql);
+    m_port->answer(stop == 0 ? PromptPort::Button::No : PromptPort::Button::Yes);
+    if (stop == 3)
+        m_port->answer(PromptPort::Button::No);
+    if (stop > 0)
+        m_port->chooseOpenFile(stop == 1 ? QString() : stop == 2 ? m_tdb->exeDir() + u"missing.spr"_s : path);
+    form->actions().AImport->trigger();
+    QCOMPARE(m_port->pendingAnswers(), 0);
+    QCOMPARE(m_port->pendingFiles(), 0);
+    QCOMPARE(m_port->messages().size(), shown);
+    if (stop == 2)
+        QCOMPARE(m_port->lastMessage().text, u"Файл не найден"_s);
+    QCOMPARE(m_logged, logged);
     QCOMPARE(m_port->openProgressWindows(), 0);
     QVERIFY(!form->isEnding());
     QCOMPARE(column(form->fdm().session().database(), StateSql), before);
