@@ -530,10 +530,24 @@ void TestReferenceImport::adminImportSpr()
     QCOMPARE(missing.exitCode, 2);
 
     {
-        QVERIFY(Connection::open(u"check"_s, m_tdb->path()).isOpen());
-        QCOMPARE(column(QSqlDatabase::database(u"check"_s), StateSql), before);
-        Connection::close(u"check"_s);
+        const QSqlDatabase check = Connection::open(u"check"_s, m_tdb->path());
+        QVERIFY(check.isOpen());
+        QCOMPARE(column(check, StateSql), before);
+        TestSql::run(check, u"create exception E_REFUSED 'refused for the test'"_s);
+        TestSql::run(check, u"create trigger T_REFUSE for KPU_CATAL before update as begin exception E_REFUSED; end"_s);
     }
+    Connection::close(u"check"_s);
+    ProcessResult failed = runAdmin({u"import-spr"_s, m_tdb->path(), good});
+    QCOMPARE(failed.exitCode, 2);
+    QVERIFY2(QString::fromUtf8(failed.err).startsWith(u"ruvo-admin: import-spr failed, nothing was changed: "_s),
+             failed.err.constData());
+    QVERIFY2(failed.err.contains("refused for the test"), failed.err.constData());
+    {
+        const QSqlDatabase check = Connection::open(u"check"_s, m_tdb->path());
+        QCOMPARE(column(check, StateSql), before);
+        TestSql::run(check, u"drop trigger T_REFUSE"_s);
+    }
+    Connection::close(u"check"_s);
 
     ProcessResult done = runAdmin({u"import-spr"_s, m_tdb->path(), good});
     QCOMPARE(done.exitCode, 0);
