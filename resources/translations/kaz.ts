@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>CardCopier</name>
+    <message>
+        <source>Столбцы таблицы %1 в выбранной базе не совпадают со столбцами рабочей базы: базы разных версий программы.</source>
+        <translation>Таңдалған дерекқордағы %1 кестесінің бағандары жұмыс дерекқорының бағандарына сәйкес келмейді: дерекқорлар бағдарламаның әртүрлі нұсқаларына жатады.</translation>
+    </message>
+</context>
+<context>
     <name>Catalog</name>
     <message>
         <source>Срез уже имеется. Дата создания среза:</source>
@@ -3671,6 +3678,17 @@
     </message>
 </context>
 <context>
+    <name>SourceDatabase</name>
+    <message>
+        <source>Файл %1 не является базой данных хозяйственных книг. Выберите файл p1.fdb другого округа.</source>
+        <translation>%1 файлы шаруашылық кітаптарының дерекқоры емес. Басқа округтің p1.fdb файлын таңдаңыз.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1.</source>
+        <translation>%1 файлын оқу мүмкін болмады.</translation>
+    </message>
+</context>
+<context>
     <name>StartupSequence</name>
     <message>
         <source>Система заблокированна на 5 минут.</source>
@@ -3772,6 +3790,49 @@
     <message>
         <source>Данные успешно сохранены!</source>
         <translation>Деректер сәтті сақталды!</translation>
+    </message>
+</context>
+<context>
+    <name>TFImportData</name>
+    <message>
+        <source>Импорт данных</source>
+        <translation>Деректер импорты</translation>
+    </message>
+    <message>
+        <source>Домашние хозяйства</source>
+        <translation>Үй шаруашылықтары</translation>
+    </message>
+    <message>
+        <source>Крестьянские хозяйства</source>
+        <translation>Шаруа қожалықтары</translation>
+    </message>
+    <message>
+        <source>Анализ базы</source>
+        <translation>Дерекқорды талдау</translation>
+    </message>
+    <message>
+        <source>Импорт</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Дублирующие записи</source>
+        <translation>Қайталанатын жазбалар</translation>
+    </message>
+    <message>
+        <source>Перенесенные записи</source>
+        <translation>Көшірілген жазбалар</translation>
+    </message>
+    <message>
+        <source>БД хозяйственных книг (*.fdb);;Все файлы (*)</source>
+        <translation>Шаруашылық кітаптарының ДҚ (*.fdb);;Барлық файлдар (*)</translation>
+    </message>
+    <message>
+        <source>Импорт данных прерван, в рабочую базу не перенесено ни одной записи.</source>
+        <translation>Деректер импорты тоқтатылды, жұмыс дерекқорына бірде-бір жазба көшірілмеді.</translation>
+    </message>
+    <message>
+        <source>Ошибка базы данных.</source>
+        <translation>Дерекқор қатесі.</translation>
     </message>
 </context>
 <context>

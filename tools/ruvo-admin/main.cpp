@@ -12,6 +12,8 @@
 #include "exchange/BookExport.h"
 #include "demo/DemoOkrug.h"
 #include "exchange/DatabaseCopy.h"
+#include "exchange/DatabaseImport.h"
+#include "exchange/SourceDatabase.h"
 #include "exchange/PeriodSlice.h"
 #include "exchange/ReferenceImport.h"
 #include "flk/FlkLists.h"
@@ -26,6 +28,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QUuid>
 
@@ -66,6 +69,9 @@ const char usageText[] =
     "  ruvo-admin import-spr DB FILE [--dry-run]\n"
     "      Load the reference-book file FILE into DB, as the program's \"Импорт\n"
     "      справочников\" loads it. See ruvo-admin import-spr --help.\n"
+    "  ruvo-admin import-db DB SOURCE [--households] [--farms] [--dry-run]\n"
+    "      Bring the household and farm cards of the database SOURCE into DB,\n"
+    "      skipping those DB holds already. See ruvo-admin import-db --help.\n"
     "  ruvo-admin --help\n"
     "\n"
     "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk, slice: see their help).\n";
@@ -142,6 +148,24 @@ const char reportUsageText[] =
     "\n"
     "Exit codes: 0 written, 2 error or wrong arguments (the message goes to\n"
     "standard error).\n";
+
+const char importDbUsageText[] =
+    "Usage: ruvo-admin import-db DB SOURCE [--households] [--farms] [--dry-run]\n"
+    "\n"
+    "Brings the household and farm cards of the database SOURCE, with all their\n"
+    "sections, into the database DB, as \"Импорт данных\" does: cards DB already\n"
+    "holds (same address, RNN, or IIN/BIN and name) are listed, not copied. Each\n"
+    "copied row gets a new ID in DB. All of it is one transaction: on an error\n"
+    "nothing is kept. SOURCE is read from a private copy and never changed.\n"
+    "Prints the lists \"Дублирующие записи\" and \"Перенесенные записи\".\n"
+    "\n"
+    "  --households   only the household book (default: both books)\n"
+    "  --farms        only the farm book\n"
+    "  --dry-run      only the analysis: what would be skipped and how many\n"
+    "                 cards would come; DB is not changed\n"
+    "\n"
+    "Exit codes: 0 done, 1 refused (SOURCE is no database of the household\n"
+    "books, or of another version), 2 error (nothing imported) or wrong arguments.\n";
 
 const char xlsxUsageText[] =
     "Usage: ruvo-admin xlsx DB --book household|farm [--lang ru|kk] --out FILE\n"
@@ -340,6 +364,8 @@ int batchError(const QString &why)
 struct BatchArgs
 {
     QString db;
+    QStringList morePaths; // after DB, for the commands that take more
+    QSet<QString> flags;   // the options without a value that were given
     std::optional<int> period;
     QHash<QString, QString> options;
     QString option(const QString &name) const { return options.value(name); }
@@ -348,7 +374,8 @@ struct BatchArgs
 // Reads `args` into `out`. Returns the exit code when the command ends here
 // (its help was asked for, or the arguments are wrong), nothing to go on.
 std::optional<int> readBatchArgs(const QStringList &args, const char *command, const char *usage,
-                                 const QStringList &options, BatchArgs &out)
+                                 const QStringList &options, BatchArgs &out, const QStringList &flags = {},
+                                 int paths = 1)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString arg = args[i];
@@ -356,7 +383,15 @@ std::optional<int> readBatchArgs(const QStringList &args, const char *command, c
             std::fputs(usage, stdout);
             return BatchDone;
         }
+        if (flags.contains(arg)) {
+            out.flags.insert(arg);
+            continue;
+        }
         if (!arg.startsWith(u"--")) {
+            if (!out.db.isEmpty() && out.morePaths.size() + 1 < paths) {
+                out.morePaths.append(arg);
+                continue;
+            }
             if (!out.db.isEmpty())
                 return wrongArguments(QStringLiteral("%1 takes one DB, got also %2.").arg(QLatin1String(command), arg),
                                       usage);
@@ -633,6 +668,64 @@ int importSpr(const QStringList &args)
     return BatchDone;
 }
 
+void printLists(const ImportLists &lists)
+{
+    print(stdout, QStringLiteral("Дублирующие записи:"));
+    for (const QString &line : lists.duplicates)
+        print(stdout, line);
+    print(stdout, QStringLiteral("Перенесенные записи:"));
+    for (const QString &line : lists.transferred)
+        print(stdout, line);
+}
+
+int importDb(const QStringList &args)
+{
+    BatchArgs a;
+    const QStringList flags{QStringLiteral("--households"), QStringLiteral("--farms"), QStringLiteral("--dry-run")};
+    if (const auto end = readBatchArgs(args, "import-db", importDbUsageText, {}, a, flags, 2))
+        return *end;
+    if (a.db.isEmpty() || a.morePaths.size() != 1 || a.period)
+        return wrongArguments(QStringLiteral("import-db needs a DB and a SOURCE (and no --period)."), importDbUsageText);
+    const QFileInfo db(a.db);
+    const QFileInfo sourceFile(a.morePaths.first());
+    if (!db.isFile())
+        return batchError(QStringLiteral("there is no database at %1.").arg(db.absoluteFilePath()));
+    if (!sourceFile.isFile())
+        return batchError(catalog(QStringLiteral("a17")) + QStringLiteral(": ") + sourceFile.absoluteFilePath());
+    ImportChoice choice;
+    if (a.flags.contains(QStringLiteral("--households")) || a.flags.contains(QStringLiteral("--farms"))) {
+        choice.households = a.flags.contains(QStringLiteral("--households"));
+        choice.farms = a.flags.contains(QStringLiteral("--farms"));
+    }
+
+    WorkContext context;
+    try {
+        TFDM fdm(context);
+        fdm.connectDatabase(db.absoluteFilePath());
+        SourceDatabase source;
+        try {
+            source.open(sourceFile.absoluteFilePath());
+            DatabaseImport::checkVersions(fdm.session().database(), source.database());
+        } catch (const ImportError &e) {
+            print(stderr, QStringLiteral("ruvo-admin: ") + e.text());
+            if (!e.details().isEmpty())
+                print(stderr, e.details());
+            return BatchRefused;
+        }
+        if (a.flags.contains(QStringLiteral("--dry-run"))) {
+            printLists(DatabaseImport::analyse(fdm.session(), source.database(), choice));
+            return BatchDone;
+        }
+        printLists(DatabaseImport::run(fdm.session(), source.database(), choice));
+        print(stdout, catalog(QStringLiteral("a90")));
+    } catch (const ImportError &e) {
+        return batchError(QStringLiteral("import-db failed, nothing was imported: ") + e.text() + u' ' + e.details());
+    } catch (const std::exception &e) {
+        return batchError(QStringLiteral("import-db failed, nothing was imported: ") + QString::fromUtf8(e.what()));
+    }
+    return BatchDone;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -668,5 +761,7 @@ int main(int argc, char *argv[])
         return xlsx(args);
     if (command == u"import-spr")
         return importSpr(args);
+    if (command == u"import-db")
+        return importDb(args);
     return wrongArguments(QStringLiteral("unknown command \"%1\".").arg(command));
 }

@@ -46,6 +46,7 @@
 #include "exchange/ReferenceImportCommand.h"
 #include "exchange/SliceCommand.h"
 #include "exchange/TFArh.h"
+#include "exchange/TFImportData.h"
 #include "exchange/ExportCommand.h"
 #include "exchange/TFExpPK.h"
 #include "flk/FlkLists.h"
@@ -101,6 +102,8 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     m_ts = new TFTS(*m_fdm, m_port, this);
     m_flk = new TFFLK(m_port, this);
     m_login = new TFlogin(this);
+    m_importData = new TFImportData(m_fdm->session(), m_port, this);
+    m_importData->onClosed = [this] { TabSheetsReset(); };
     m_resetPassword = new TfrmResetPassword(*m_fdm, m_context, m_port, *m_login, this);
     m_katoUpdater = new TfrmKatoUpdater(m_fdm->session(), m_context, *m_selkato, m_port, this);
     m_changeKato = new TfrmChangeKato(m_fdm->TKnigaKato, this);
@@ -533,6 +536,11 @@ void TForm1::connectActions()
     connect(a.AImport, &QAction::triggered, this, [this] { AImportExecute(); });
     a.AExport->setEnabled(true);
     connect(a.AExport, &QAction::triggered, this, [this] { AExportExecute(); });
+    a.AImportData->setEnabled(true);
+    connect(a.AImportData, &QAction::triggered, this, [this] {
+        m_importData->prepare();
+        m_port.exec(*m_importData);
+    });
     a.AXLS->setEnabled(true);
     connect(a.AXLS, &QAction::triggered, this, [this] { AXLSExecute(); });
     const std::pair<QAction *, const ReportCatalogEntry *> bookReports[] = {

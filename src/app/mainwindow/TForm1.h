@@ -32,6 +32,7 @@ class SearchDialog;
 class TFExpPK;
 class TFFLK;
 class TFlogin;
+class TFImportData;
 class TFproper;
 class TfrmResetPassword;
 class TFSelPeriod;
@@ -69,6 +70,7 @@ public:
     TFselkato &selkato() { return *m_selkato; }
     TfrmLogs &logs() { return *m_logs; }
     TFlogin &loginDialog() { return *m_login; }
+    TFImportData &importData() { return *m_importData; }
     TfrmResetPassword &resetPassword() { return *m_resetPassword; }
     HeaderStrip &header() { return *m_header; }
     BookPages &pages() { return *m_pages; }
@@ -187,6 +189,7 @@ private:
     TFselkato *m_selkato = nullptr;
     TfrmLogs *m_logs = nullptr;
     TFlogin *m_login = nullptr;
+    TFImportData *m_importData = nullptr;
     TfrmResetPassword *m_resetPassword = nullptr;
     TFFLK *m_flk = nullptr;
     TFExpPK *m_expPK = nullptr;
