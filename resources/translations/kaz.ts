@@ -3796,7 +3796,7 @@
     <name>TFImportData</name>
     <message>
         <source>Импорт данных</source>
-        <translation>Деректер импорты</translation>
+        <translation>Деректерді импорттау</translation>
     </message>
     <message>
         <source>Домашние хозяйства</source>
@@ -3828,7 +3828,7 @@
     </message>
     <message>
         <source>Импорт данных прерван, в рабочую базу не перенесено ни одной записи.</source>
-        <translation>Деректер импорты тоқтатылды, жұмыс дерекқорына бірде-бір жазба көшірілмеді.</translation>
+        <translation>Деректерді импорттау тоқтатылды, жұмыс дерекқорына бірде-бір жазба көшірілмеді.</translation>
     </message>
     <message>
         <source>Ошибка базы данных.</source>
