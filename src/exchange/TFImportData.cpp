@@ -105,6 +105,8 @@ void TFImportData::AnalyzeClick()
         lists = DatabaseImport::analyse(m_working, m_source.database(),
                                         {m_households->isChecked(), m_farms->isChecked()});
     } catch (const ImportError &e) {
+        // "Импорт" keeps its state, but must not take a refused source.
+        m_source.close();
         m_port.error(e.text(), e.details());
         return;
     }

@@ -440,8 +440,15 @@ void TestDatabaseImport::dialogRefusesVersionAndForeignFiles()
     QFETCH(QString, kind);
     QFETCH(QString, text);
     household(source(), m_kato1, u"Абая"_s, u"1"_s, null);
-    TestSql::run(source(), u"update VER set BVERSION = '3.20'"_s);
     m_source->close();
+    const QString good = m_source->exeDir() + u"good.fdb"_s;
+    QVERIFY(QFile::copy(m_source->path(), good));
+    {
+        const QSqlDatabase db = Connection::open(u"older"_s, m_source->path());
+        QVERIFY(db.isOpen());
+        TestSql::run(db, u"update VER set BVERSION = '3.20'"_s);
+    }
+    Connection::close(u"older"_s);
     QString path = m_source->path();
     if (kind == u"text"_s) {
         path = m_source->exeDir() + u"notes.fdb"_s;
@@ -456,12 +463,24 @@ void TestDatabaseImport::dialogRefusesVersionAndForeignFiles()
     ScriptedPromptPort port;
     TFImportData dialog(*m_session, port);
     dialog.show();
+    port.chooseOpenFile(good);
+    QTest::mouseClick(dialog.analyzeButton(), Qt::LeftButton);
+    QVERIFY(dialog.importButton()->isEnabled());
     port.chooseOpenFile(path);
     QTest::mouseClick(dialog.analyzeButton(), Qt::LeftButton);
     QCOMPARE(port.texts(), QStringList{text});
     QCOMPARE(dialog.duplicatesList()->count() + dialog.transferredList()->count(), 0);
-    QVERIFY(!dialog.importButton()->isEnabled());
     QCOMPARE(fileHash(path), before);
+    // "Импорт" keeps its state. A refused file is not imported from; a
+    // missing one leaves the database analysed before open, and its path shown.
+    QVERIFY(dialog.importButton()->isEnabled());
+    port.clearRecord();
+    QTest::mouseClick(dialog.importButton(), Qt::LeftButton);
+    const bool kept = kind == u"missing"_s;
+    QCOMPARE(dialog.pathLabel()->text(), kept ? good : path);
+    QCOMPARE(port.texts(), QStringList{kept ? u"Импорт данных завершен. Перезапустите программу."_s
+                                            : u"БД не обнаружена"_s});
+    QCOMPARE(count(work(), u"KPU_CATAL"_s), kept ? 1 : 0);
 }
 
 void TestDatabaseImport::importWithoutAnalysisSaysSo()
