@@ -22,9 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString literal(const QVariant &value)
+QString sqlLiteral(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return u"NULL"_s;
@@ -46,6 +44,8 @@ QString literal(const QVariant &value)
         return u'\'' + value.toString().replace(u"'"_s, u"''"_s) + u'\'';
     }
 }
+
+namespace {
 
 double median(QList<double> v)
 {
@@ -213,7 +213,7 @@ QString withLiterals(const Dataset &dataset)
             quote = c;
             out += c;
         } else if (c == u'?' && next < positional.names.size()) {
-            out += literal(dataset.param(positional.names[next++]));
+            out += sqlLiteral(dataset.param(positional.names[next++]));
         } else {
             out += c;
         }

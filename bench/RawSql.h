@@ -39,6 +39,10 @@ private:
     bool m_recording = false;
 };
 
+// `value` as an SQL literal: NULL, a number, DATE '…', TIMESTAMP '…', or a
+// quoted text with its quotes doubled.
+QString sqlLiteral(const QVariant &value);
+
 // The select of `dataset` with its current parameters as SQL literals.
 QString withLiterals(const Dataset &dataset);
 

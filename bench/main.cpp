@@ -3,6 +3,7 @@
 //
 //   ruvo-bench measure --db FILE --work DIR [--label TEXT] [--runs N]
 //                      [--switches N] [--saves N] [--startups N] [--isql-runs N]
+//   ruvo-bench import --db FILE --work DIR [--runs N]
 //
 // copies FILE into DIR as the program's p1.fdb and prints median and spread
 // of: the start-up to the first card (a child process each time), the load
@@ -13,11 +14,14 @@
 // alone and by isql-fb (the export: its rows fetched by the client library
 // plus its document compressed by zlib alone; the register: its rows fetched
 // by the client library and handed to libxlsxwriter alone), the fetch of
-// every data connection of the report menu against isql-fb, and the PDF of
-// the largest report.
+// every data connection of the report menu against isql-fb, the PDF of
+// the largest report, and the import of the okrug's cards into the database
+// of another okrug against the same inserts run by isql-fb (the import
+// command runs that alone).
 
 #include "BenchProgram.h"
 #include "Figures.h"
+#include "ImportBench.h"
 #include "RawSql.h"
 
 #include "app/services/GuardedApplication.h"
@@ -241,6 +245,7 @@ int Bench::run()
     startups();
     inProcess();
     withIsql();
+    measureDatabaseImport(m_o.db, m_o.work + u"/import"_s, ExchangeRuns, m_report);
 
     if (m_startupHwmKb > 0) {
         m_report.addValue(u"peak resident memory (program)"_s, double(m_startupHwmKb) / 1024, u"MB"_s,
@@ -1083,6 +1088,8 @@ int usage()
 {
     std::fputs("Usage: ruvo-bench measure --db FILE --work DIR [--label TEXT] [--runs N] [--switches N]\n"
                "                  [--saves N] [--startups N] [--isql-runs N]\n"
+               "       ruvo-bench import --db FILE --work DIR [--runs N]\n"
+               "          only the import of FILE's cards into another okrug's database\n"
                "The okrugs are made and the sizes chosen by bench/run.\n",
                stderr);
     return 2;
@@ -1126,8 +1133,15 @@ int main(int argc, char *argv[])
     if (command == u"startup-child"_s)
         return startupChild(values.value(u"work"_s), values.value(u"settlement"_s).toInt(),
                             values.value(u"t0"_s).toLongLong());
-    if (command != u"measure"_s || !values.contains(u"db"_s) || !values.contains(u"work"_s))
+    if ((command != u"measure"_s && command != u"import"_s) || !values.contains(u"db"_s) || !values.contains(u"work"_s))
         return usage();
+    if (command == u"import"_s) {
+        Report report;
+        measureDatabaseImport(values.value(u"db"_s), QFileInfo(values.value(u"work"_s)).absoluteFilePath(),
+                              qMax(1, values.value(u"runs"_s, u"3"_s).toInt()), report);
+        say(report.text());
+        return 0;
+    }
 
     Options o;
     o.db = values.value(u"db"_s);
