@@ -49,35 +49,6 @@ const QHash<QString, QList<Column>> &columnsByKey()
           {"NAME", nullptr},
           {"PERIO", nullptr},
           {"PDATE", nullptr}}},
-        {u"KPUONE"_s,
-         {{"ID", nullptr},
-          {"NAM", QT_TRANSLATE_NOOP("TableViewColumns", "Хозяйство")},
-          {"POR_NOM", QT_TRANSLATE_NOOP("TableViewColumns", "Порядковый номер")},
-          {"FAM", QT_TRANSLATE_NOOP("TableViewColumns", "Фамилия")},
-          {"IM", QT_TRANSLATE_NOOP("TableViewColumns", "Имя")},
-          {"OT", QT_TRANSLATE_NOOP("TableViewColumns", "Отчество")},
-          {"IIN", QT_TRANSLATE_NOOP("TableViewColumns", "ИИН")},
-          {"SROGD", QT_TRANSLATE_NOOP("TableViewColumns", "Отношение к первому чл.домох-ва")},
-          {"NUM_RODI", QT_TRANSLATE_NOOP("TableViewColumns", "Номер родителя")},
-          {"NUM_SUPR", QT_TRANSLATE_NOOP("TableViewColumns", "Номер супруги")},
-          {"SPP", QT_TRANSLATE_NOOP("TableViewColumns", "Пол")},
-          {"KN", QT_TRANSLATE_NOOP("TableViewColumns", "Национальность")},
-          {"DATE_R", QT_TRANSLATE_NOOP("TableViewColumns", "Дата рождения")},
-          {"DATE_SM", QT_TRANSLATE_NOOP("TableViewColumns", "Дата смерти")},
-          {"DATE_F_BR", QT_TRANSLATE_NOOP("TableViewColumns", "Дата перв.брака")},
-          {"DATE_VD", QT_TRANSLATE_NOOP("TableViewColumns", "Дата вдовства")},
-          {"DATE_RAZV", QT_TRANSLATE_NOOP("TableViewColumns", "Дата развода")},
-          {"DATE_L_BR", QT_TRANSLATE_NOOP("TableViewColumns", "Дата посл.брака")},
-          {"DATE_IN", QT_TRANSLATE_NOOP("TableViewColumns", "Дата прибытия")},
-          {"DATE_OUT", QT_TRANSLATE_NOOP("TableViewColumns", "Дата выбытия")},
-          {"SUODH", QT_TRANSLATE_NOOP("TableViewColumns", "Образование")},
-          {"SOOO", QT_TRANSLATE_NOOP("TableViewColumns", "Обуч.в орг.образования")},
-          {"PZ", QT_TRANSLATE_NOOP("TableViewColumns", "Положение занятости")},
-          {"SID", QT_TRANSLATE_NOOP("TableViewColumns", "Источник средств к сущ-ю")},
-          {"SID2", " "},
-          {"SID3", " "},
-          {"PERIO", QT_TRANSLATE_NOOP("TableViewColumns", "Период")},
-          {"PDATE", QT_TRANSLATE_NOOP("TableViewColumns", "Дата среза")}}},
         {u"SRN"_s,
          {{"ID", nullptr},
           {"NAM", QT_TRANSLATE_NOOP("TableViewColumns", "Хозяйство")},
@@ -341,13 +312,6 @@ const QHash<QString, QList<Column>> &columnsByKey()
           {"TCOUNT", QT_TRANSLATE_NOOP("TableViewColumns", "Количество")},
           {"PERIO", QT_TRANSLATE_NOOP("TableViewColumns", "Период")},
           {"PDATE", QT_TRANSLATE_NOOP("TableViewColumns", "Дата среза")}}},
-        {u"OBOR"_s,
-         {{"ID", nullptr},
-          {"NAM", QT_TRANSLATE_NOOP("TableViewColumns", "Хозяйство")},
-          {"NAME_RUS", QT_TRANSLATE_NOOP("TableViewColumns", "Наименование")},
-          {"TCOUNT", QT_TRANSLATE_NOOP("TableViewColumns", "Количество")},
-          {"PERIO", QT_TRANSLATE_NOOP("TableViewColumns", "Период")},
-          {"PDATE", QT_TRANSLATE_NOOP("TableViewColumns", "Дата среза")}}},
         {u"POSTR_RAST"_s,
          {{"ID", nullptr},
           {"NAM", QT_TRANSLATE_NOOP("TableViewColumns", "Хозяйство")},
@@ -450,7 +414,10 @@ const QHash<QString, QList<Column>> &columnsByKey()
 QList<GridColumn> tableViewColumns(const QString &key, Book book)
 {
     QList<GridColumn> result;
-    for (const Column &column : columnsByKey().value(key)) {
+    // The household's own members show the members' columns; equipment shows
+    // those of machinery.
+    const QString shape = key == "KPUONE"_L1 ? u"SRN"_s : key == "OBOR"_L1 ? u"TEHNIKA"_s : key;
+    for (const Column &column : columnsByKey().value(shape)) {
         const QString field = QString::fromLatin1(column.field);
         // The mushroom rows are the farm book's own.
         if (key == "TEPLITSY"_L1 && book == Book::Household && field.startsWith("GRIBOV"_L1))
@@ -462,9 +429,4 @@ QList<GridColumn> tableViewColumns(const QString &key, Book book)
         result.append({field, title});
     }
     return result;
-}
-
-QStringList tableViewKeys()
-{
-    return {u"KFH"_s, u"KPU"_s, u"KPUONE"_s, u"SRN"_s, u"RZHF"_s, u"ZEM"_s, u"ZHIV"_s, u"TEHNIKA"_s, u"OBOR"_s, u"POSTR_RAST"_s, u"POSTR_ZHIV"_s, u"TEPLITSY"_s, u"POSTR_OIL"_s, u"POSTR_TEH"_s, u"MONEY"_s, u"SOSTAV"_s, u"ZAKUP"_s, u"DOP"_s, u"TT"_s};
 }

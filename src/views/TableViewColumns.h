@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 // One column of a table-view grid: the result column it shows and its title
 // in the interface language.
@@ -16,5 +15,3 @@ struct GridColumn
 
 // The columns of a section key's grid in their order, for the open book.
 QList<GridColumn> tableViewColumns(const QString &key, Book book);
-// Every section key the table view knows.
-QStringList tableViewKeys();
