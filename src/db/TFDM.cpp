@@ -4,6 +4,7 @@
 #include "books/SectionRegistry.h"
 #include "db/Connection.h"
 #include "db/ReferenceLists.h"
+#include "db/SchemaAdditions.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -90,6 +91,7 @@ void TFDM::connectDatabase(const QString &location)
     QString error;
     if (!Connection::open(m_session.connectionName(), location, &error).isOpen())
         throw ConnectionError(error);
+    SchemaAdditions::ensure(m_session.database());
 
     // The sections' statements write the columns their tables have.
     QSqlQuery columns(m_session.database());

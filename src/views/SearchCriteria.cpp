@@ -28,6 +28,22 @@ SearchCriterion member(const char *label, const QString &column, const QString &
                 + alias + u" on "_s + alias + u".id_kpu_catal = c.id"_s};
 }
 
+// The same for a name the database keeps a list of (SRN_NAMES): the pattern
+// is matched against the few distinct names, and the members bearing the
+// matching ones are found through the index on the name; the member's own
+// value is matched again, so the cards found are exactly those above.
+SearchCriterion memberName(const char *label, const QString &column, const QString &field,
+                           InputFilter::Options typing)
+{
+    const QString alias = u"m_"_s + column;
+    const QString pattern = text(field);
+    return {label, field, QString(), SearchMatch::Contains, typing,
+            u" join (select distinct s.id_kpu_catal from srn_names n join kpu_srn s on s."_s + column
+                + u" = n.name where n.field = '"_s + column.toUpper() + u"' and n.name like "_s + pattern
+                + u" and s."_s + column + u" like "_s + pattern + u") "_s + alias + u" on "_s + alias
+                + u".id_kpu_catal = c.id"_s};
+}
+
 const QString HouseholdColumns = u"select c.id, c.ls, c.street, c.house, c.flat, r.ikd, c.lskn, c.kato_id, c.phone,"
                                  " c.date_actual, c.is_deleted, c.date_deleted, k.kato from kpu_catal c"_s;
 
@@ -70,10 +86,10 @@ const SearchBook &SearchBook::households()
              u" and r.ikd = "_s + number(u"IKD"_s), SearchMatch::Number, Digits,
              u" join (select distinct id_kpu_catal from kpu_rzhf where ikd = "_s + number(u"IKD"_s)
                  + u") h on h.id_kpu_catal = c.id"_s},
-            member(QT_TRANSLATE_NOOP("SearchDialog", "Фамилия"), u"fam"_s, u"FAM"_s, upper(100)),
+            memberName(QT_TRANSLATE_NOOP("SearchDialog", "Фамилия"), u"fam"_s, u"FAM"_s, upper(100)),
             member(QT_TRANSLATE_NOOP("SearchDialog", "ИИН"), u"iin"_s, u"IIN"_s,
                    {.digitsOnly = true, .upperCase = true, .maxLength = 18}),
-            member(QT_TRANSLATE_NOOP("SearchDialog", "Имя"), u"im"_s, u"IM"_s, upper(100)),
+            memberName(QT_TRANSLATE_NOOP("SearchDialog", "Имя"), u"im"_s, u"IM"_s, upper(100)),
         },
         u" order by c.kato_id, c.street, c.house, c.flat"_s,
         {

@@ -42,6 +42,7 @@ private slots:
     void settlementsOfAnEmptyPrefixAreNone();
     void scriptIsOneOperation();
     void everyListAndSectionOpens();
+    void laterObjectsAreAddedOnce();
 
 private:
     std::unique_ptr<TestDatabase> m_tdb;
@@ -240,3 +241,38 @@ void TestTFDM::everyListAndSectionOpens()
 
 QTEST_GUILESS_MAIN(TestTFDM)
 #include "tst_tfdm.moc"
+
+// A database of the first schema gets the program's later objects at its
+// first opening, with the rows they need, and the next opening adds nothing.
+void TestTFDM::laterObjectsAreAddedOnce()
+{
+    m_fdm->disconnectDatabase();
+    TestDatabase older(u"older"_s);
+    QVERIFY2(older.isOpen(), qPrintable(older.errorString()));
+    QCOMPARE(scalar(older.db(), u"select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'SRN_NAMES'"_s).toInt(),
+             0);
+    const QVariant settlement = scalar(older.db(), u"select min(ID) from KNIGA_KATO"_s);
+    // The card's own statement commits when its query goes.
+    const QVariant cardId = [&] {
+        QSqlQuery card = TestSql::run(older.db(),
+                                      u"insert into KPU_CATAL (LS, KATO_ID) values ('Т1', ?) returning ID"_s,
+                                      {settlement});
+        return card.next() ? card.value(0) : QVariant();
+    }();
+    for (const char *name : {"АБАЕВ", "АБАЕВ", "БЕКОВ"})
+        TestSql::run(older.db(), u"insert into KPU_SRN (ID_KPU_CATAL, FAM, IM) values (?, ?, 'АЛИ')"_s,
+                     {cardId, QString::fromUtf8(name)});
+    older.close();
+
+    const QString names = u"select FIELD || ':' || NAME from SRN_NAMES order by 1"_s;
+    const QString distinctNames = u"select 'FAM:' || FAM from KPU_SRN where FAM is not null"
+                                  " union select 'IM:' || IM from KPU_SRN where IM is not null order by 1"_s;
+    for (int opening = 1; opening <= 2; ++opening) {
+        TFDM fdm(m_context);
+        fdm.connectDatabase(older.path());
+        const QStringList listed = TestSql::column(fdm.session().database(), names);
+        QCOMPARE(listed, TestSql::column(fdm.session().database(), distinctNames));
+        QVERIFY(listed.contains(u"FAM:АБАЕВ"_s) && listed.contains(u"IM:АЛИ"_s));
+        fdm.disconnectDatabase();
+    }
+}

@@ -51,6 +51,8 @@ private slots:
     void criteriaFindTheirCards();
     void noCriteriaListEveryCardOfTheOkrug_data();
     void noCriteriaListEveryCardOfTheOkrug();
+    void namesEnteredLaterAreFound_data();
+    void namesEnteredLaterAreFound();
     void nothingFoundSaysSo();
     void digitsOnlyFieldsDropLetters();
     void openingAsksAboutUnsavedInput_data();
@@ -275,6 +277,48 @@ void TestSearch::noCriteriaListEveryCardOfTheOkrug()
 
 // A search without a card says so; the results stay when the dialog comes
 // again, and "Очистить" empties the criteria only.
+void TestSearch::namesEnteredLaterAreFound_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("accounts");
+    QTest::newRow("new surname") << u"FAM"_s << u"ТРИГГЕР"_s << QStringList{u"ЖД1"_s, u"ЖД1"_s};
+    QTest::newRow("new first name") << u"IM"_s << u"НОВЫ"_s << QStringList{u"ЖД1"_s, u"ЖД1"_s};
+    QTest::newRow("changed surname") << u"FAM"_s << u"ОКОНЬК"_s << QStringList{u"ЖЖ101"_s};
+    QTest::newRow("surname no member has any more") << u"FAM"_s << u"О'КОН"_s << QStringList{};
+    QTest::newRow("old and new bearers of a name") << u"FAM"_s << u"КОННОРОВ"_s
+                                                   << QStringList{u"ЖД1"_s, u"ЖД1"_s, u"ЖЖ102"_s};
+    // "X" and "X " are one name to "=" but not to a wildcard at the end.
+    QTest::newRow("trailing blank kept apart") << u"FAM"_s << u"ВСКИЙ_"_s << QStringList{u"ЖЖ102"_s};
+    QTest::newRow("name without trailing blank") << u"FAM"_s << u"ВСКИЙ"_s
+                                                 << QStringList{u"ЖД1"_s, u"ЖД1"_s, u"ЖЖ102"_s};
+}
+
+// Members written after the program opened the database (a save, an import)
+// are found by their names as they stand now. ЖД1 has two dwellings, so it
+// comes twice.
+void TestSearch::namesEnteredLaterAreFound()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QStringList, accounts);
+    start();
+    const QString member = u"insert into kpu_srn (id_kpu_catal, fam, im) values (?, ?, ?)"_s;
+    run(db(), member, {m_ids[u"D"_s], u"ТРИГГЕРОВ"_s, u"НОВЫЙ"_s});
+    run(db(), member, {m_ids[u"D"_s], u"КОННОРОВА"_s, u"ЖАНАР"_s});
+    run(db(), member, {m_ids[u"D"_s], u"ЛЕВСКИЙ"_s, QVariant()});
+    run(db(), member, {m_ids[u"B"_s], u"ЛЕВСКИЙ "_s, QVariant()});
+    run(db(), u"update kpu_srn set fam = 'ОКОНЬКОВ' where id_kpu_catal = ?"_s, {m_ids[u"A"_s]});
+    QStringList shown;
+    search([&](SearchDialog &dialog) {
+        dialog.edit(field)->setText(value);
+        dialog.findButton()->click();
+        shown = found(dialog, u"LS"_s);
+    });
+    shown.sort();
+    QCOMPARE(shown, accounts);
+}
+
 void TestSearch::nothingFoundSaysSo()
 {
     start();
