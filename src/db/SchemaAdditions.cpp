@@ -110,6 +110,10 @@ namespace SchemaAdditions {
 
 void ensure(const QSqlDatabase &db)
 {
+    // Nothing is written into a file that is not a database of the books:
+    // the reading that follows says what is wrong with it.
+    if (!exists(db, {Kind::Table, u"KPU_SRN"_s, {}}))
+        return;
     for (const Addition &addition : additions()) {
         if (!exists(db, addition))
             create(db, addition);
