@@ -57,6 +57,12 @@ const QList<Addition> &additions()
           " select 'FAM', FAM from KPU_SRN where FAM is not null group by FAM, char_length(FAM)"_s,
           u"insert into SRN_NAMES (FIELD, NAME)"
           " select 'IM', IM from KPU_SRN where IM is not null group by IM, char_length(IM)"_s}},
+        // The office's register of household extracts: numbers run on per
+        // year, and the key refuses a number given twice.
+        {Kind::Table, u"EXTRACT_REGISTER"_s,
+         {u"create table EXTRACT_REGISTER (YEAR_NO smallint not null, NUM integer not null,"
+          " CARD_ID integer not null, LS varchar(25), MADE_AT timestamp not null, USER_LOGIN varchar(100),"
+          " constraint PK_EXTRACT_REGISTER primary key (YEAR_NO, NUM))"_s}},
     };
     return list;
 }
