@@ -327,6 +327,7 @@ void TestHouseholdExtract::commandOnTheMainWindow()
     TestDatabase tdb;
     QVERIFY(tdb.isOpen());
     copyLayouts(tdb.exeDir());
+    QVERIFY(QFile::copy(QStringLiteral(RUVO_KAZ_LNG), tdb.exeDir() + u"kaz.lng"_s));
     tdb.close();
     ScriptedPromptPort port;
     auto form = startMainWindow(port, tdb.exeDir(), 1, 0, u"clerk"_s);
@@ -365,6 +366,22 @@ void TestHouseholdExtract::commandOnTheMainWindow()
     QVERIFY(!extract->isEnabled()); // a card not yet saved has no extract
     form->fdm().TKPUCatal.cancel();
     QVERIFY(extract->isEnabled());
+
+    // In Kazakh: the Kazakh layout, and the number runs on.
+    form->switchLanguage(LanguageManager::Kazakh);
+    QCoreApplication::processEvents(); // the language change reaches the window
+    QVERIFY(LanguageManager::GetInstance().isKazakh());
+    QCOMPARE(extract->text(), u"Кітаптан үзінді көшірме"_s);
+    port.onExec([&](QDialog &dialog) {
+        title = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    extract->trigger();
+    QCOMPARE(port.execCount(), 2);
+    QCOMPARE(title, u"Шаруашылық кітабынан үзінді көшірме"_s);
+    QCOMPARE(scalar(db, u"select max(NUM) from EXTRACT_REGISTER"_s).toInt(), 2);
+    form->switchLanguage(LanguageManager::Russian);
+    QCoreApplication::processEvents();
 }
 
 // Unsaved input on the card is offered for saving first; Cancel leaves the
