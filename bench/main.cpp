@@ -5,6 +5,10 @@
 //                      [--switches N] [--saves N] [--startups N] [--isql-runs N]
 //   ruvo-bench import --db FILE --work DIR [--runs N]
 //
+// RUVO_BENCH_STEPS (names separated by spaces or commas: startup kato switch
+// flk slice export table register reports farm search saves import) runs
+// only those steps of a measure run; unset, every step runs.
+//
 // copies FILE into DIR as the program's p1.fdb and prints median and spread
 // of: the start-up to the first card (a child process each time), the load
 // of the book lists of the largest settlement (ChangeKato), the card switch,
@@ -130,6 +134,7 @@ struct ReportConnection
 {
     QString name;
     QVariantMap parameters;
+    QSet<QString> names; // those the report reads: the columns fetched
     QString sql;        // with the parameters as literals, for isql-fb
     QStringList items;  // the menu items that read it
     int rows = 0;
@@ -154,7 +159,14 @@ struct Options
     int saves = 20;     // member rows and housing rows
     int startups = 7;
     int isqlRuns = 3;
+    QStringList steps; // RUVO_BENCH_STEPS; empty: every step
+
+    bool wants(const char *step) const { return steps.isEmpty() || steps.contains(QLatin1String(step)); }
 };
+
+// The steps of a measure run, as RUVO_BENCH_STEPS names them.
+const char *const StepNames[] = {"startup", "kato",     "switch", "flk",  "slice",  "export", "table",
+                                 "register", "reports", "farm",   "search", "saves", "import"};
 
 // ------------------------------------------------------------ start-up child
 
@@ -201,6 +213,9 @@ private:
     void saveRows(TFDM &fdm, BenchPort &port, const QString &what, const QString &section, const QString &field);
     void withIsql();
     void ratio(const QString &what, double ours, double raw);
+    // Runs a step that RUVO_BENCH_STEPS asks for; its failure is a line of the report.
+    template<typename F>
+    void step(const char *name, const QString &what, F measure);
 
     Options m_o;
     Report m_report;
@@ -242,10 +257,12 @@ int Bench::run()
             .arg(QSysInfo::prettyProductName(), QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm"_s),
                  loadAverage()));
 
-    startups();
+    if (m_o.wants("startup"))
+        startups();
     inProcess();
     withIsql();
-    measureDatabaseImport(m_o.db, m_o.work + u"/import"_s, ExchangeRuns, m_report);
+    if (m_o.wants("import"))
+        measureDatabaseImport(m_o.db, m_o.work + u"/import"_s, ExchangeRuns, m_report);
 
     if (m_startupHwmKb > 0) {
         m_report.addValue(u"peak resident memory (program)"_s, double(m_startupHwmKb) / 1024, u"MB"_s,
@@ -299,64 +316,25 @@ void Bench::inProcess()
     port.clearRecord(); // the boxes of the start-up (the login's notice) are not ours to count
     {
         StatementRecorder recorder(fdm);
-        try {
-            changeKato(fdm, recorder);
-        } catch (const std::exception &e) {
-            m_report.addFailure(u"ChangeKato"_s, QString::fromUtf8(e.what()));
-        }
-        try {
-            cardSwitch(fdm, recorder);
-        } catch (const std::exception &e) {
-            m_report.addFailure(u"card switch"_s, QString::fromUtf8(e.what()));
-        }
-        try {
-            flk(*form, recorder);
-        } catch (const std::exception &e) {
-            m_report.addFailure(u"FLK"_s, QString::fromUtf8(e.what()));
-        }
+        step("kato", u"ChangeKato"_s, [&] { changeKato(fdm, recorder); });
+        step("switch", u"card switch"_s, [&] { cardSwitch(fdm, recorder); });
+        step("flk", u"FLK"_s, [&] { flk(*form, recorder); });
     }
-    try {
-        slice(*form);
-    } catch (const std::exception &e) {
-        m_report.addFailure(u"slice"_s, QString::fromUtf8(e.what()));
-    }
-    try {
-        bookExport(*form);
-    } catch (const std::exception &e) {
-        m_report.addFailure(u"export"_s, QString::fromUtf8(e.what()));
-    }
-    try {
-        tableView(*form);
-    } catch (const std::exception &e) {
-        m_report.addFailure(u"table view"_s, QString::fromUtf8(e.what()));
-    }
-    try {
-        registerExport(*form);
-    } catch (const std::exception &e) {
-        m_report.addFailure(u"household register"_s, QString::fromUtf8(e.what()));
-    }
-    try {
-        reports(*form);
-    } catch (const std::exception &e) {
-        m_report.addFailure(u"reports"_s, QString::fromUtf8(e.what()));
-    }
+    step("slice", u"slice"_s, [&] { slice(*form); });
+    step("export", u"export"_s, [&] { bookExport(*form); });
+    step("table", u"table view"_s, [&] { tableView(*form); });
+    step("register", u"household register"_s, [&] { registerExport(*form); });
+    step("reports", u"reports"_s, [&] { reports(*form); });
     withoutOurLayer(fdm);
-    try {
-        farmCardSwitch(*form);
-    } catch (const std::exception &e) {
-        m_report.addFailure(u"farm card switch"_s, QString::fromUtf8(e.what()));
-    }
-    try {
-        searches(*form);
-    } catch (const std::exception &e) {
-        m_report.addFailure(u"search"_s, QString::fromUtf8(e.what()));
-    }
+    step("farm", u"farm card switch"_s, [&] { farmCardSwitch(*form); });
+    step("search", u"search"_s, [&] { searches(*form); });
     if (!port.messages().isEmpty()) {
         m_report.addNote(u"boxes shown during the list loads and card switches: %1, e.g. \"%2\""_s
                              .arg(port.messages().size())
                              .arg(port.messages().first().text.section(u'\n', 0, 0)));
     }
-    saves(fdm, port);
+    if (m_o.wants("saves"))
+        saves(fdm, port);
     m_report.addValue(u"peak resident memory (benchmark)"_s, double(peakResidentKb()) / 1024, u"MB"_s,
                       u"VmHWM of this process after all of the above"_s);
     form.reset(); // closes the database, so isql-fb may open it
@@ -704,8 +682,9 @@ void Bench::registerExport(TForm1 &form)
 // Every item of "Отчеты" in both books, as the menu runs it for the current
 // period: the distinct data connections (a connection whose statement and
 // parameter values two items share is fetched once), each fetched as the
-// renderer gets its rows (ReportData's dataset, every row read and turned
-// into column maps); then the PDF of the largest report.
+// renderer gets its rows (ReportData's dataset over the columns the item's
+// layout reads, every row read and turned into column maps); then the PDF of
+// the largest report.
 void Bench::reports(TForm1 &form)
 {
     TFDM &fdm = form.fdm();
@@ -725,16 +704,17 @@ void Bench::reports(TForm1 &form)
                 }
                 ReportItem item{book, &entry, {}};
                 const QVariantMap parameters = ReportCommand::parameters(entry, context);
+                const QSet<QString> names = definition->names();
                 const QString menuText = book == Book::Farm && !entry.farmMenuText.isEmpty() ? entry.farmMenuText
                                                                                              : entry.menuText;
                 for (const QString &name : definition->connections) {
                     Dataset query(fdm.session(), name);
-                    ReportData::prepare(query, name, parameters);
+                    ReportData::prepare(fdm, query, name, parameters, names);
                     const QString sql = withLiterals(query);
                     auto found = known.constFind(sql);
                     if (found == known.cend()) {
                         found = known.insert(sql, int(m_reportConnections.size()));
-                        m_reportConnections << ReportConnection{name, parameters, sql, {}, 0, -1};
+                        m_reportConnections << ReportConnection{name, parameters, names, sql, {}, 0, -1};
                     }
                     ReportConnection &connection = m_reportConnections[*found];
                     if (!connection.items.contains(menuText.trimmed()))
@@ -759,12 +739,12 @@ void Bench::reports(TForm1 &form)
     {
         ReadScope reads(fdm.session());
         for (ReportConnection &connection : m_reportConnections) {
-            connection.rows = int(source(connection.name, connection.parameters).size()); // warms the caches
+            connection.rows = int(source(connection.name, connection.parameters, connection.names).size()); // warms the caches
             QList<double> ms;
             for (int i = 0; i < m_o.runs; ++i) {
                 QElapsedTimer t;
                 t.start();
-                const QList<QVariantMap> rows = source(connection.name, connection.parameters);
+                const QList<QVariantMap> rows = source(connection.name, connection.parameters, connection.names);
                 ms << msSince(t);
             }
             connection.ms = summarize(ms).median;
@@ -867,8 +847,9 @@ void Bench::reportsWithIsql()
     }
     m_report.addValue(u"report connections, isql-fb"_s, theirs, u"ms"_s, u"sum of the medians"_s);
     ratio(u"report connections / isql-fb"_s, ours, theirs);
-    m_report.addNote(u"reports: our fetch is ReportData's dataset with every row turned into the column maps"
-                     " the renderer reads; isql-fb runs each statement %1 times in one script, %2 scripts"_s
+    m_report.addNote(u"reports: our fetch is ReportData's dataset over the columns the layout reads, every row"
+                     " turned into the column maps the renderer reads; isql-fb runs the same statement %1 times in"
+                     " one script, %2 scripts"_s
                          .arg(m_o.runs)
                          .arg(m_o.isqlRuns));
 }
@@ -1078,6 +1059,18 @@ void Bench::withIsql()
     reportsWithIsql();
 }
 
+template<typename F>
+void Bench::step(const char *name, const QString &what, F measure)
+{
+    if (!m_o.wants(name))
+        return;
+    try {
+        measure();
+    } catch (const std::exception &e) {
+        m_report.addFailure(what, QString::fromUtf8(e.what()));
+    }
+}
+
 void Bench::ratio(const QString &what, double ours, double raw)
 {
     if (ours > 0 && raw > 0)
@@ -1156,5 +1149,12 @@ int main(int argc, char *argv[])
     number("saves", o.saves);
     number("startups", o.startups);
     number("isql-runs", o.isqlRuns);
+    o.steps = qEnvironmentVariable("RUVO_BENCH_STEPS").split(QRegularExpression(u"[\\s,]+"_s), Qt::SkipEmptyParts);
+    for (const QString &step : o.steps) {
+        if (std::find(std::begin(StepNames), std::end(StepNames), step.toStdString()) == std::end(StepNames)) {
+            std::fprintf(stderr, "ruvo-bench: no step %s in RUVO_BENCH_STEPS\n", qPrintable(step));
+            return usage();
+        }
+    }
     return Bench(o).run();
 }

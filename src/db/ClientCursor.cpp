@@ -3,6 +3,8 @@
 #include "db/DbSession.h"
 
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlResult>
 #include <QVariant>
 
 #include <ibase.h>
@@ -143,6 +145,33 @@ ClientCursor::~ClientCursor()
 int ClientCursor::columnCount() const
 {
     return d->sqlda->sqld;
+}
+
+QStringList ClientCursor::columnNames(const QSqlQuery &prepared)
+{
+    const QVariant handle = prepared.result() ? prepared.result()->handle() : QVariant();
+    if (handle.metaType() != QMetaType::fromType<isc_stmt_handle>())
+        throw DatabaseError(u"the statement is not prepared"_s);
+    isc_stmt_handle statement = *static_cast<const isc_stmt_handle *>(handle.constData());
+    short capacity = 512;
+    std::unique_ptr<char[]> room;
+    XSQLDA *sqlda = nullptr;
+    ISC_STATUS_ARRAY status;
+    do {
+        room.reset(new char[XSQLDA_LENGTH(capacity)]);
+        sqlda = reinterpret_cast<XSQLDA *>(room.get());
+        sqlda->version = SQLDA_VERSION1;
+        sqlda->sqln = capacity;
+        if (isc_dsql_describe(status, &statement, SQL_DIALECT_V6, sqlda))
+            raise(status);
+        capacity = sqlda->sqld;
+    } while (sqlda->sqld > sqlda->sqln);
+    QStringList names;
+    for (int i = 0; i < sqlda->sqld; ++i) {
+        const XSQLVAR &v = sqlda->sqlvar[i];
+        names << QString::fromUtf8(QByteArray(v.aliasname, v.aliasname_length).trimmed());
+    }
+    return names;
 }
 
 QByteArray ClientCursor::columnName(int column) const

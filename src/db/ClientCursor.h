@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string_view>
@@ -43,6 +45,11 @@ public:
     ~ClientCursor();
     ClientCursor(const ClientCursor &) = delete;
     ClientCursor &operator=(const ClientCursor &) = delete;
+
+    // The names of the columns a statement the Qt driver has prepared will
+    // return (the aliases, when given), from its description alone: nothing
+    // runs. Throws DatabaseError.
+    static QStringList columnNames(const QSqlQuery &prepared);
 
     int columnCount() const;
     // The column's name as the engine reports it (the alias, when given).

@@ -1,9 +1,13 @@
 #include "reports/ReportData.h"
 
+#include "db/ClientCursor.h"
 #include "db/Dataset.h"
 #include "db/Decimal.h"
 #include "db/TFDM.h"
 #include "reports/ReportQueries.h"
+
+#include <QHash>
+#include <QSqlQuery>
 
 #include <stdexcept>
 
@@ -41,6 +45,40 @@ QString statementOf(const QString &connection, const QVariantMap &params)
     if (half != 1 && half != 2)
         throw std::invalid_argument(u"The report parameter polug is 1 or 2, not %1"_s.arg(half).toStdString());
     return ReportQueries::repPolSql(wholeNumber(params, u"vyear"_s), half);
+}
+
+// The columns `sql` returns, as the engine names them. The statements are
+// fixed while the program runs, so each is described once.
+QStringList statementColumns(TFDM &dm, const QString &sql)
+{
+    static QHash<QString, QStringList> known;
+    const auto found = known.constFind(sql);
+    if (found != known.cend())
+        return *found;
+    ReadScope scope(dm.session()); // the report's read transaction, when it has one
+    QSqlQuery query(dm.session().database());
+    if (!query.prepare(sql))
+        throw DatabaseError(query.lastError());
+    return *known.insert(sql, ClientCursor::columnNames(query));
+}
+
+// `sql` narrowed to the columns whose layout names are among `names`; the
+// statement itself when it needs all or none of them (a report may only count
+// the rows) or names one column twice, which a derived table refuses.
+QString narrowed(TFDM &dm, const QString &connection, const QString &sql, QSet<QString> names)
+{
+    if (connection == "repPZ"_L1)
+        names << u"PROC_ZH"_s << u"PROC_M"_s;
+    const QStringList columns = statementColumns(dm, sql);
+    QStringList kept;
+    for (const QString &column : columns) {
+        if (names.contains(ReportQueries::layoutColumn(connection, column)))
+            kept << u"R.\""_s + QString(column).replace(u'"', u"\"\""_s) + u'"';
+    }
+    if (kept.isEmpty() || kept.size() == columns.size() || QSet<QString>(columns.cbegin(), columns.cend()).size() != columns.size())
+        return sql;
+    // The derived table keeps the statement's order: its rows pass through unsorted.
+    return u"select "_s + kept.join(u", "_s) + u" from ("_s + sql + u") R"_s;
 }
 
 // CalcWomen, CalcMen and CalcTotalProc of each repPZ row.
@@ -84,19 +122,22 @@ QStringList connectionNames()
     return ReportQueries::names();
 }
 
-void prepare(Dataset &query, const QString &connection, const QVariantMap &params)
+void prepare(TFDM &dm, Dataset &query, const QString &connection, const QVariantMap &params,
+             const std::optional<QSet<QString>> &names)
 {
-    query.setSelectSql(statementOf(connection, params));
+    const QString sql = statementOf(connection, params);
+    query.setSelectSql(names ? narrowed(dm, connection, sql, *names) : sql);
     if (connection == "repPZ"_L1) {
         query.setParam(u"PZID1"_s, wholeNumber(params, u"pzId1"_s));
         query.setParam(u"PZID2"_s, wholeNumber(params, u"pzId2"_s));
     }
 }
 
-ReportRows rows(TFDM &dm, const QString &connection, const QVariantMap &params)
+ReportRows rows(TFDM &dm, const QString &connection, const QVariantMap &params,
+                const std::optional<QSet<QString>> &names)
 {
     Dataset query(dm.session(), connection);
-    prepare(query, connection, params);
+    prepare(dm, query, connection, params, names);
     {
         ReadScope scope(dm.session());
         query.open();

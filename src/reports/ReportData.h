@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <optional>
 
 class Dataset;
 class TFDM;
@@ -40,6 +43,10 @@ struct ReportRows
 // (PROC_ZH and PROC_M to two places, ties to the even digit) and
 // CalcTotalProc (their sum), all Decimal with two places.
 //
+// With `names`, only the connection's columns among them are read (in the
+// statement's order; the farm rows have hundreds of columns and a layout
+// prints a few dozen); repPZ always reads PROC_ZH and PROC_M for its three.
+//
 // The statement reads through the data module's session, so it sees every
 // posted edit. DatabaseError on a server error; std::invalid_argument for an
 // unknown connection or a missing parameter.
@@ -47,10 +54,12 @@ namespace ReportData {
 
 QStringList connectionNames();
 
-ReportRows rows(TFDM &dm, const QString &connection, const QVariantMap &params = {});
+ReportRows rows(TFDM &dm, const QString &connection, const QVariantMap &params = {},
+                const std::optional<QSet<QString>> &names = std::nullopt);
 
 // The select and bound parameters rows() gives `query` for the connection,
 // without opening it (the benchmark runs the same statement elsewhere).
-void prepare(Dataset &query, const QString &connection, const QVariantMap &params);
+void prepare(TFDM &dm, Dataset &query, const QString &connection, const QVariantMap &params,
+             const std::optional<QSet<QString>> &names = std::nullopt);
 
 } // namespace ReportData

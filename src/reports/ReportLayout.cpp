@@ -68,6 +68,26 @@ void setKey(ReportDefinition &report, const QString &key, const QString &value, 
 
 } // namespace
 
+QSet<QString> ReportDefinition::names() const
+{
+    // {{NAME}}, {{{NAME}}}, {{&NAME}}, {{#NAME}}, {{^NAME}}, {{/NAME}}
+    static const QRegularExpression tag(u"\\{\\{\\{?\\s*[#^/&]?\\s*([^{}\\s]+)\\s*\\}?\\}\\}"_s);
+    QSet<QString> result;
+    for (const QString *part : {&header, &footer, &body}) {
+        for (auto it = tag.globalMatch(*part); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            result.insert(name);
+            for (const QString &step : name.split(u'.')) // a dotted name reads each of its steps
+                result.insert(step);
+        }
+    }
+    for (auto it = formats.constBegin(); it != formats.constEnd(); ++it)
+        result.insert(it.key());
+    for (const ColumnShare &share : shares)
+        result << share.column << share.part << share.whole;
+    return result;
+}
+
 ReportLayout ReportLayout::parse(const QString &text, const QString &origin)
 {
     static const QRegularExpression section(u"^\\[report\\s+([^\\]\\s]+)\\s*\\]\\s*$"_s);

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,11 @@ struct ReportDefinition
     QMap<QString, QString> formats; // column name -> pattern such as "######0.00"
     QList<ColumnShare> shares;
     QString body;
+
+    // Every name the report reads: the tags of its templates and the columns
+    // its formats and shares name. A connection's other columns never reach
+    // the page, so the engine need not fetch them.
+    QSet<QString> names() const;
 };
 
 // A layout file that cannot be read or understood. The text is the

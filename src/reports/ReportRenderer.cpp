@@ -92,8 +92,9 @@ RenderedReport ReportRenderer::render(const ReportDefinition &report, const QVar
     for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
         data.set(utf8(it.key()), utf8(formatReportValue(it.value())));
     data.set("title", utf8(report.title));
+    const QSet<QString> names = report.names();
     for (const QString &connection : report.connections)
-        addConnection(data, connection, rows(connection, parameters), report);
+        addConnection(data, connection, rows(connection, parameters, names), report);
 
     // The page number is filled in per page: the first pass leaves its tags.
     data.set("page", "{{page}}");

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -13,7 +14,10 @@
 // name -> value map (NULL as a null QVariant). `parameters` are those of the
 // run: the text parameters (reprt, vyear, polug, vpolu) and whatever the
 // report's preparation adds (pzId1, pzId2, the reference date of repPol).
-using RowSource = std::function<QList<QVariantMap>(const QString &connection, const QVariantMap &parameters)>;
+// `names` are those the report reads (ReportDefinition::names()): a source
+// may leave out every other column.
+using RowSource = std::function<QList<QVariantMap>(const QString &connection, const QVariantMap &parameters,
+                                                   const QSet<QString> &names)>;
 
 // A report made ready for the page: the body as HTML and the page header
 // and footer as HTML in which "{{page}}" and "{{pages}}" are still to be

@@ -4,8 +4,8 @@
 
 RowSource reportRowSource(TFDM &fdm)
 {
-    return [&fdm](const QString &connection, const QVariantMap &parameters) {
-        const ReportRows rows = ReportData::rows(fdm, connection, parameters);
+    return [&fdm](const QString &connection, const QVariantMap &parameters, const QSet<QString> &names) {
+        const ReportRows rows = ReportData::rows(fdm, connection, parameters, names);
         QList<QVariantMap> maps;
         maps.reserve(rows.rows.size());
         for (int row = 0; row < rows.rows.size(); ++row)

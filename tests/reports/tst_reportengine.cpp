@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Two settlements of rep1 and the okrug heading, as the data module gives them.
-QList<QVariantMap> fixtureRows(const QString &connection, const QVariantMap &)
+QList<QVariantMap> fixtureRows(const QString &connection, const QVariantMap &, const QSet<QString> &)
 {
     if (connection == "repKatoR"_L1)
         return {{{u"NAMESO"_s, u"Акмолинский с.о."_s}, {u"NAMERA"_s, u"Целиноградский район"_s}}};
@@ -85,6 +85,7 @@ private slots:
     void parseErrors();
     void render();
     void shares();
+    void sourcesHearTheNamesTheReportReads();
     void formats_data();
     void formats();
     void fileNames_data();
@@ -184,7 +185,7 @@ void TestReportEngine::shares()
         u"[report R]\nconnections = repSrnChel\nshare.P_KAZ = CHEL_KAZ / CHEL\nformat.P_KAZ = ######0.00\n---\n"
         "{{#repSrnChel}}{{NAME}}:{{P_KAZ}};{{/repSrnChel}}{{#repSrnChel_total}}={{CHEL_KAZ}}/{{CHEL}}:{{P_KAZ}}{{/repSrnChel_total}}"_s,
         u"t.rav"_s);
-    const auto rows = [](const QString &, const QVariantMap &) {
+    const auto rows = [](const QString &, const QVariantMap &, const QSet<QString> &) {
         const auto row = [](const QString &name, const QVariant &part, const QVariant &whole) {
             return QVariantMap{{u"NAME"_s, name}, {u"CHEL_KAZ"_s, part}, {u"CHEL"_s, whole}};
         };
@@ -193,6 +194,29 @@ void TestReportEngine::shares()
     };
     const RenderedReport report = ReportRenderer::render(*layout.find(u"R"_s), {}, rows);
     QCOMPARE(report.body, u"a:33.33;b:0.00;c:0.00;d:12.50;e:0.00;=2/16:12.50\n"_s);
+}
+
+// A source may leave out the columns no template, format or share names.
+void TestReportEngine::sourcesHearTheNamesTheReportReads()
+{
+    const ReportLayout layout = ReportLayout::parse(
+        u"[report R]\nconnections = repKatoR, rep1\nheader = {{title}} {{#repKatoR}}{{ NAMESO }}{{/repKatoR}}\n"
+        "footer = {{page}}/{{pages}}\nformat.PROC = ######0.00\nshare.P_KAZ = CHEL_KAZ / CHEL\n---\n"
+        "{{#rep1}}{{NAME}}{{{RAW}}}{{&AMP}}{{^EMPTY}}-{{/EMPTY}}{{repKatoR.NAMERA}}{{/rep1}}"
+        "{{#rep1_total}}{{COUNT_OF_IKD}}{{/rep1_total}}"_s,
+        u"t.rav"_s);
+    const QSet<QString> expected{u"title"_s, u"repKatoR"_s, u"NAMESO"_s, u"page"_s, u"pages"_s, u"PROC"_s,
+                                 u"P_KAZ"_s, u"CHEL_KAZ"_s, u"CHEL"_s, u"rep1"_s, u"NAME"_s, u"RAW"_s, u"AMP"_s,
+                                 u"EMPTY"_s, u"repKatoR.NAMERA"_s, u"NAMERA"_s, u"rep1_total"_s, u"COUNT_OF_IKD"_s};
+    QCOMPARE(layout.find(u"R"_s)->names(), expected);
+    QStringList asked;
+    ReportRenderer::render(*layout.find(u"R"_s), {}, [&](const QString &connection, const QVariantMap &,
+                                                         const QSet<QString> &names) {
+        if (names == expected)
+            asked << connection;
+        return QList<QVariantMap>{};
+    });
+    QCOMPARE(asked, (QStringList{u"repKatoR"_s, u"rep1"_s}));
 }
 
 void TestReportEngine::formats_data()
@@ -306,9 +330,9 @@ void TestReportEngine::shippedLayouts()
     QVERIFY(report);
     QVERIFY(report->connections.contains(u"repKatoR"_s));
     QStringList asked;
-    const RenderedReport rendered = ReportRenderer::render(*report, {}, [&](const QString &connection, const QVariantMap &) {
+    const RenderedReport rendered = ReportRenderer::render(*report, {}, [&](const QString &connection, const QVariantMap &, const QSet<QString> &) {
         asked << connection;
-        return fixtureRows(connection, {});
+        return fixtureRows(connection, {}, {});
     });
     QCOMPARE(asked, report->connections);
     QVERIFY(rendered.body.contains(u"Акмолинский с.о."_s));
@@ -388,8 +412,8 @@ void TestReportEngine::pageImages()
     QList<QVariantMap> rows;
     for (int i = 0; i < 120; ++i)
         rows.append({{u"NAME"_s, u"Село %1"_s.arg(i)}, {u"COUNT_OF_IKD"_s, i}});
-    const ReportDocument document(ReportRenderer::render(*layout.find(u"Report1"_s), {}, [&](const QString &connection, const QVariantMap &) {
-        return connection == "rep1"_L1 ? rows : fixtureRows(connection, {});
+    const ReportDocument document(ReportRenderer::render(*layout.find(u"Report1"_s), {}, [&](const QString &connection, const QVariantMap &, const QSet<QString> &) {
+        return connection == "rep1"_L1 ? rows : fixtureRows(connection, {}, {});
     }));
 
     QTemporaryDir dir;

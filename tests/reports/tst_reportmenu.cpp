@@ -103,7 +103,7 @@ void TestReportMenu::menuItems()
     m_tdb->close();
     auto form = startMainWindow(*m_port, m_tdb->exeDir(), 1);
     QStringList asked;
-    form->setReportRows([&](const QString &connection, const QVariantMap &values) {
+    form->setReportRows([&](const QString &connection, const QVariantMap &values, const QSet<QString> &) {
         QStringList shown;
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
             shown << it.key() + u'=' + it.value().toString();
@@ -142,7 +142,7 @@ void TestReportMenu::reportMissingFromOtherLayoutEndsSilently()
 {
     m_tdb->close();
     auto form = startMainWindow(*m_port, m_tdb->exeDir(), 1);
-    form->setReportRows([](const QString &, const QVariantMap &) { return QList<QVariantMap>{}; });
+    form->setReportRows([](const QString &, const QVariantMap &, const QSet<QString> &) { return QList<QVariantMap>{}; });
     form->actions().otherReports.last()->trigger(); // Report12 is not in the layout
     QCOMPARE(m_port->texts(), QStringList());
     QCOMPARE(m_port->execCount(), 0);

@@ -50,6 +50,8 @@ private slots:
 
     void everyConnectionRunsWithItsColumns_data();
     void everyConnectionRunsWithItsColumns();
+    void onlyTheNamedColumnsAreRead_data();
+    void onlyTheNamedColumnsAreRead();
     void onlyLivedInKeptHouseholdsCount_data();
     void onlyLivedInKeptHouseholdsCount();
     void livestockUnitsWithoutDairyCows();
@@ -78,7 +80,8 @@ private:
     int household(int kato, const QVariantMap &card = {});
     int livedIn(int kato); // a kept household with a lived-in housing row
     int member(int card, const QVariantMap &values);
-    ReportRows read(const QString &connection, const QVariantMap &params = {});
+    ReportRows read(const QString &connection, const QVariantMap &params = {},
+                    const std::optional<QSet<QString>> &names = std::nullopt);
     // The value of `column` in the row whose KATO is `kato`.
     static QVariant at(const ReportRows &rows, const QString &kato, const QString &column);
 
@@ -131,14 +134,15 @@ int TestReportQueries::member(int card, const QVariantMap &values)
     return insert(u"KPU_SRN"_s, row);
 }
 
-ReportRows TestReportQueries::read(const QString &connection, const QVariantMap &params)
+ReportRows TestReportQueries::read(const QString &connection, const QVariantMap &params,
+                                   const std::optional<QSet<QString>> &names)
 {
     m_tdb->close();
     WorkContext context;
     TFDM fdm(context);
     fdm.connectDatabase(m_tdb->path());
     try {
-        return ReportData::rows(fdm, connection, params);
+        return ReportData::rows(fdm, connection, params, names);
     } catch (const DatabaseError &e) {
         // The engine's text shows; the empty rows fail the comparisons that follow.
         qCritical().noquote() << connection << e.text();
@@ -278,6 +282,49 @@ void TestReportQueries::everyConnectionRunsWithItsColumns()
 }
 
 // ------------------------------------------------------------ households counted
+
+// A report's names keep those columns of a connection, in the statement's
+// order, with the same rows and values as the whole statement gives; names
+// of parameters and of other connections' columns are no columns here.
+void TestReportQueries::onlyTheNamedColumnsAreRead_data()
+{
+    QTest::addColumn<QString>("connection");
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("columns");
+
+    QTest::newRow("krep1, a column of its land section")
+        << u"krep1"_s << QVariantMap() << QStringList{u"FIO"_s, u"NAME"_s, u"VSEGO"_s, u"KFH_NAME"_s, u"NAMESO"_s, u"reprt"_s}
+        << QStringList{u"KFH_NAME"_s, u"VSEGO"_s, u"NAME"_s, u"FIO"_s};
+    QTest::newRow("kr31, distinct rows") << u"kr31"_s << QVariantMap() << QStringList{u"PCOUNT"_s, u"FIO"_s, u"kr31"_s}
+                                         << QStringList{u"PCOUNT"_s, u"FIO"_s};
+    QTest::newRow("rep2 under the layouts' names")
+        << u"rep2"_s << QVariantMap() << QStringList{u"NAME"_s, u"SUM_OF_BYKI_BOLEE1GODA_PROCH"_s}
+        << QStringList{u"NAME"_s, u"SUM_OF_BYKI_BOLEE1GODA_PROCH"_s};
+    QTest::newRow("repPZ keeps the columns of its shares")
+        << u"repPZ"_s << QVariantMap{{u"pzId1"_s, 1}, {u"pzId2"_s, 6}} << QStringList{u"NAME_RUS"_s, u"CalcWomen"_s}
+        << QStringList{u"NAME_RUS"_s, u"PROC_ZH"_s, u"PROC_M"_s, u"CalcTotalProc"_s, u"CalcMen"_s, u"CalcWomen"_s};
+    QTest::newRow("none named: every column") << u"RvProp"_s << QVariantMap() << QStringList{u"title"_s}
+                                              << QStringList{u"KATO"_s, u"AKIM"_s, u"NAME_SO"_s};
+}
+
+void TestReportQueries::onlyTheNamedColumnsAreRead()
+{
+    QFETCH(QString, connection);
+    QFETCH(QVariantMap, params);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, columns);
+
+    const ReportRows all = read(connection, params);
+    QVERIFY(!all.rows.isEmpty());
+    const ReportRows some = read(connection, params, QSet<QString>(names.cbegin(), names.cend()));
+    QCOMPARE(some.columns, columns);
+    QCOMPARE(some.rows.size(), all.rows.size());
+    for (int row = 0; row < all.rows.size(); ++row) {
+        for (const QString &column : columns)
+            QCOMPARE(text(some.value(row, column)), text(all.value(row, column)));
+    }
+}
 
 void TestReportQueries::onlyLivedInKeptHouseholdsCount_data()
 {
