@@ -1,5 +1,7 @@
 #include "reports/ReportDocument.h"
 
+#include "reports/BodyTable.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +11,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocumentWriter>
+#include <QTextTable>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +58,122 @@ ReportLayoutError writeFailure(const QString &path)
                                  .arg(QDir::toNativeSeparators(path)));
 }
 
+// One page of the body: page `index` of a document laid out in pages of
+// the body's height.
+struct BodyPage
+{
+    std::shared_ptr<const QTextDocument> document;
+    int index;
+    double height; // of its visible part
+};
+
+// The first table of the document with header rows, if any.
+const QTextTable *headerTable(const QTextDocument &doc)
+{
+    for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<const QTextTable *>(frame);
+        if (table && table->format().headerRowCount() > 0)
+            return table;
+    }
+    return nullptr;
+}
+
+// Whether the table's column widths come from the layout alone: then a page
+// of its rows gets the same columns as the whole table would. Columns sized
+// by their content would differ from page to page.
+bool sizedByLayout(const QTextTable &table)
+{
+    const QTextTableFormat format = table.format();
+    const QList<QTextLength> columns = format.columnWidthConstraints();
+    return format.width().type() != QTextLength::VariableLength && columns.size() == table.columns()
+           && std::none_of(columns.cbegin(), columns.cend(),
+                           [](const QTextLength &c) { return c.type() == QTextLength::VariableLength; });
+}
+
+// The body rows of a table that end on the document's first page, and where
+// the page's visible part ends: at the page's foot, or just above the text
+// of a row Qt began on the page and carried over to the next (that row goes
+// to the next page whole).
+struct FirstPage
+{
+    int rows = 0;
+    double bottom = 0;
+};
+
+FirstPage firstPage(const QTextDocument &doc, const QTextTable &table, double pageHeight)
+{
+    const QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    FirstPage page{0, pageHeight};
+    for (int row = table.format().headerRowCount(); row < table.rows(); ++row) {
+        double top = pageHeight;
+        bool ends = true;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            top = qMin(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top() - 1);
+            if (cell.row() + cell.rowSpan() - 1 == row
+                && layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom() > pageHeight)
+                ends = false;
+        }
+        if (!ends) {
+            page.bottom = top;
+            return page;
+        }
+        ++page.rows;
+    }
+    return page;
+}
+
+// Every page of `html` laid out as one document.
+QList<BodyPage> wholePages(const QString &html, const QSizeF &page)
+{
+    std::shared_ptr<QTextDocument> doc = documentOf(html, page.width());
+    doc->setPageSize(page);
+    QList<BodyPage> pages;
+    for (int i = 0; i < doc->pageCount(); ++i)
+        pages.append({doc, i, page.height()});
+    return pages;
+}
+
+// The body in pages. Qt lays out one long table in time that grows faster
+// than its rows, so the rows of the body's header table are laid out a page
+// at a time when its columns do not depend on their content: each page a
+// document of the table's header and the rows that fit on its first page,
+// the heading before the table on the first, the text after it with the last.
+QList<BodyPage> bodyPages(const QString &html, const QSizeF &page)
+{
+    const std::optional<BodyTable> table = BodyTable::split(html);
+    if (!table || table->rows.isEmpty())
+        return wholePages(html, page);
+    QList<BodyPage> pages;
+    qsizetype from = 0;
+    qsizetype take = 32;
+    while (true) {
+        take = qMin(take, table->rows.size() - from);
+        std::shared_ptr<QTextDocument> doc = documentOf(table->part(from, take), page.width());
+        doc->setPageSize(page);
+        const QTextTable *rows = headerTable(*doc);
+        if (!rows || !sizedByLayout(*rows))
+            return wholePages(html, page);
+        const FirstPage first = firstPage(*doc, *rows, page.height());
+        const int fit = first.rows;
+        if (fit == 0)
+            return wholePages(html, page); // a heading or a row that fills a page alone
+        const bool last = from + take == table->rows.size();
+        if (fit == take && !last) {
+            take *= 2;
+            continue;
+        }
+        if (fit == take) { // the last rows, and the text after the table on as many pages as it takes
+            for (int i = 0; i < doc->pageCount(); ++i)
+                pages.append({doc, i, page.height()});
+            return pages;
+        }
+        pages.append({doc, 0, first.bottom});
+        from += fit;
+        take = fit + fit / 4 + 2;
+    }
+}
+
 // The body cut into pages of one printable area, below the header and above
 // the footer.
 struct Pages
@@ -60,21 +183,20 @@ struct Pages
     double headerHeight;
     double footerHeight;
     double bodyHeight;
-    std::unique_ptr<QTextDocument> body;
+    QList<BodyPage> body;
     int count;
 };
 
 Pages layOut(const RenderedReport &report, const QRectF &page)
 {
-    Pages pages{page.width(), page.height(), 0, 0, 0, nullptr, 0};
+    Pages pages{page.width(), page.height(), 0, 0, 0, {}, 0};
     // Header and footer heights are those of the last page's texts: the
     // widest page number.
     pages.headerHeight = documentOf(report.headerFor(999, 999), pages.width)->size().height();
     pages.footerHeight = documentOf(report.footerFor(999, 999), pages.width)->size().height();
     pages.bodyHeight = qMax(50.0, pages.height - pages.headerHeight - pages.footerHeight - 2 * Gap);
-    pages.body = documentOf(report.body, pages.width);
-    pages.body->setPageSize(QSizeF(pages.width, pages.bodyHeight));
-    pages.count = pages.body->pageCount();
+    pages.body = bodyPages(report.body, QSizeF(pages.width, pages.bodyHeight));
+    pages.count = int(pages.body.size());
     return pages;
 }
 
@@ -85,12 +207,13 @@ void drawPage(QPainter &painter, const RenderedReport &report, const Pages &page
 
     painter.save();
     painter.translate(0, pages.headerHeight + Gap);
-    const QRectF clip(0, index * pages.bodyHeight, pages.width, pages.bodyHeight);
+    const BodyPage &body = pages.body[index];
+    const QRectF clip(0, body.index * pages.bodyHeight, pages.width, body.height);
     painter.translate(0, -clip.top());
     painter.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = clip;
-    pages.body->documentLayout()->draw(&painter, context);
+    body.document->documentLayout()->draw(&painter, context);
     painter.restore();
 
     painter.save();

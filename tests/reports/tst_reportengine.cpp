@@ -2,6 +2,7 @@
 
 #include "app/services/AppException.h"
 #include "db/Decimal.h"
+#include "reports/BodyTable.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportCommand.h"
 #include "reports/ReportDocument.h"
@@ -98,6 +99,9 @@ private slots:
     void missingReport();
     void pdf();
     void pageImages();
+    void bodyTableSplit_data();
+    void bodyTableSplit();
+    void longTablesBreakBetweenRows();
     void preview();
 };
 
@@ -486,3 +490,109 @@ void TestReportEngine::preview()
 
 QTEST_MAIN(TestReportEngine)
 #include "tst_reportengine.moc"
+
+void TestReportEngine::bodyTableSplit_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("after");
+
+    const QString decoration = u"<table><tr><td>6ж</td></tr></table><p>Округ</p>"_s;
+    QTest::newRow("rows of the header table")
+        << decoration + u"<TABLE width=\"100%\"><thead><tr><th>A</th></tr></thead>\n<tr><td>1</td></tr>\n<Tr class=\"x\"><td>2</td></tr>\n</table><p>Аким</p>"_s
+        << true << decoration << u"<TABLE width=\"100%\"><thead><tr><th>A</th></tr></thead>\n"_s
+        << QStringList{u"<tr><td>1</td></tr>\n"_s, u"<Tr class=\"x\"><td>2</td></tr>\n"_s} << u"</table><p>Аким</p>"_s;
+    QTest::newRow("no rows") << u"<table><thead><tr><th>A</th></tr></thead></table>"_s << true << QString()
+                             << u"<table><thead><tr><th>A</th></tr></thead>"_s << QStringList() << u"</table>"_s;
+    QTest::newRow("no header rows") << decoration << false << QString() << QString() << QStringList() << QString();
+    QTest::newRow("tbody") << u"<table><thead><tr><th>A</th></tr></thead><tbody><tr><td>1</td></tr></tbody></table>"_s
+                           << false << QString() << QString() << QStringList() << QString();
+    QTest::newRow("a table in a row")
+        << u"<table><thead><tr><th>A</th></tr></thead><tr><td><table><tr><td>1</td></tr></table></td></tr></table>"_s
+        << false << QString() << QString() << QStringList() << QString();
+    QTest::newRow("unclosed") << u"<table><thead><tr><th>A</th></tr></thead><tr><td>1</td></tr>"_s << false
+                              << QString() << QString() << QStringList() << QString();
+}
+
+void TestReportEngine::bodyTableSplit()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, split);
+    QFETCH(QString, before);
+    QFETCH(QString, head);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, after);
+
+    const std::optional<BodyTable> table = BodyTable::split(html);
+    QCOMPARE(table.has_value(), split);
+    if (!table)
+        return;
+    QCOMPARE(table->before, before);
+    QCOMPARE(table->head, head);
+    QCOMPARE(table->rows, rows);
+    QCOMPARE(table->after, after);
+    QCOMPARE(table->part(0, rows.size()), html);
+    if (rows.size() == 2) {
+        QCOMPARE(table->part(0, 1), before + head + rows[0] + u"</table>"_s);
+        QCOMPARE(table->part(1, 1), head + rows[1] + after);
+    }
+}
+
+// A table of many pages: each page repeats the header rows under the page
+// header and carries its number of the count; every row stands whole on one
+// page, once, in order, even a row of several lines at a page's foot.
+void TestReportEngine::longTablesBreakBetweenRows()
+{
+    const ReportLayout layout = ReportLayout::parse(
+        u"[report R]\ntitle = Перечень\nconnections = rep1\nheader = <p>{{title}}</p>\n"
+        "footer = <p>Лист {{page}} из {{pages}}</p>\n---\n<p>Заголовок формы</p>"
+        "<table width=\"100%\"><thead><tr><th width=\"30%\">Шапка</th><th width=\"70%\">Строки</th></tr></thead>"
+        "{{#rep1}}<tr><td>{{NAME}}</td><td>{{{LINES}}}</td></tr>{{/rep1}}</table><p>Подпись</p>"_s,
+        u"t.rav"_s);
+    constexpr int count = 400;
+    QList<QVariantMap> rows;
+    for (int i = 1; i <= count; ++i) {
+        QStringList lines;
+        for (int line = 1; line <= (i % 7 == 0 ? 6 : 1); ++line)
+            lines << u"R%1L%2"_s.arg(i).arg(line);
+        rows.append({{u"NAME"_s, u"N%1"_s.arg(i)}, {u"LINES"_s, lines.join(u"<br>"_s)}});
+    }
+    const ReportDocument document(ReportRenderer::render(
+        *layout.find(u"R"_s), {}, [&](const QString &, const QVariantMap &, const QSet<QString> &) { return rows; }));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"long.pdf"_s);
+    document.writePdf(path);
+
+    QList<QStringList> pages; // the words of each page
+    for (int page = 1;; ++page) {
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), path, u"-"_s});
+        QVERIFY(text.waitForFinished(30000));
+        if (text.exitCode() != 0)
+            break;
+        pages << QString::fromUtf8(text.readAllStandardOutput()).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    }
+    QVERIFY(pages.size() > 5);
+    QStringList names;
+    for (int page = 0; page < pages.size(); ++page) {
+        const QStringList &words = pages[page];
+        QVERIFY2(words.contains(u"Перечень"_s) && words.contains(u"Шапка"_s), qPrintable(words.join(u' ')));
+        QCOMPARE(words.count(u"Заголовок"_s), page == 0 ? 1 : 0);
+        QVERIFY(words.join(u' ').contains(u"Лист %1 из %2"_s.arg(page + 1).arg(pages.size())));
+        for (const QString &word : words) {
+            static const QRegularExpression line(u"^R(\\d+)L(\\d+)$"_s);
+            const auto m = line.match(word);
+            if (word.startsWith(u'N'))
+                names << word + u'@' + QString::number(page);
+            else if (m.hasMatch() && m.captured(2) != "1"_L1) // the row's other lines are on its page
+                QVERIFY2(words.contains(u"R%1L1"_s.arg(m.captured(1))), qPrintable(word));
+        }
+    }
+    QCOMPARE(pages.last().count(u"Подпись"_s), 1);
+    QCOMPARE(names.size(), count);
+    for (int i = 1; i <= count; ++i)
+        QVERIFY2(names[i - 1].startsWith(u"N%1@"_s.arg(i)), qPrintable(names[i - 1]));
+}
