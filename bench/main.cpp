@@ -934,7 +934,7 @@ void Bench::withoutOurLayer(TFDM &fdm)
     // Unit by unit, each way in turn, so neither gets the warmer caches or
     // the quieter moments of the machine.
     auto measure = [&](const QString &what, const QList<QStringList> &units, double ours) {
-        if (units.isEmpty())
+        if (units.isEmpty() || units.first().isEmpty()) // a step RUVO_BENCH_STEPS left out
             return;
         QList<QList<double>> ms(ways.size());
         for (const QStringList &statements : units) {

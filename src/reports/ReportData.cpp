@@ -75,7 +75,8 @@ QString narrowed(TFDM &dm, const QString &connection, const QString &sql, QSet<Q
         if (names.contains(ReportQueries::layoutColumn(connection, column)))
             kept << u"R.\""_s + QString(column).replace(u'"', u"\"\""_s) + u'"';
     }
-    if (kept.isEmpty() || kept.size() == columns.size() || QSet<QString>(columns.cbegin(), columns.cend()).size() != columns.size())
+    const bool unique = QSet<QString>(columns.cbegin(), columns.cend()).size() == columns.size();
+    if (kept.isEmpty() || kept.size() == columns.size() || !unique)
         return sql;
     // The derived table keeps the statement's order: its rows pass through unsorted.
     return u"select "_s + kept.join(u", "_s) + u" from ("_s + sql + u") R"_s;
