@@ -82,7 +82,8 @@ QList<QVariantMap> captionedRows(const Dataset &row, const QList<CaptionedField>
 
 RowSource HouseholdExtract::rows() const
 {
-    return [connections = connections](const QString &connection, const QVariantMap &) {
+    // The extract's rows are read whole beforehand: every column is there.
+    return [connections = connections](const QString &connection, const QVariantMap &, const QSet<QString> &) {
         return connections.value(connection);
     };
 }
