@@ -57,6 +57,9 @@ const QList<Addition> &additions()
           " select 'FAM', FAM from KPU_SRN where FAM is not null group by FAM, char_length(FAM)"_s,
           u"insert into SRN_NAMES (FIELD, NAME)"
           " select 'IM', IM from KPU_SRN where IM is not null group by IM, char_length(IM)"_s}},
+        // One row per operation that one clerk at a time may run; a clerk
+        // running it holds the row (OperationLock).
+        {Kind::Table, u"RUVO_LOCKS"_s, {u"create table RUVO_LOCKS (NAME varchar(31) not null primary key)"_s}},
     };
     return list;
 }

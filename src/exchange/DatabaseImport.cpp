@@ -5,6 +5,7 @@
 #include "exchange/CardCopier.h"
 #include "exchange/DuplicateCheck.h"
 #include "exchange/SourceDatabase.h"
+#include "db/OperationLock.h"
 
 #include <QSqlQuery>
 
@@ -73,6 +74,7 @@ ImportLists analyse(DbSession &working, const QSqlDatabase &source, ImportChoice
 ImportLists run(DbSession &working, const QSqlDatabase &source, ImportChoice choice)
 {
     ImportLists lists;
+    const OperationLock lock(working, QString::fromLatin1(Operations::DatabaseImport), OperationLock::LocksOutEdits);
     Operation operation(working);
     for (const ImportBook book : chosenBooks(choice)) {
         lists.duplicates.append(ImportBooks::headingLine(book));

@@ -9,6 +9,7 @@
 #include "db/TFDM.h"
 #include "exchange/BookExport.h"
 #include "exchange/TFExpPK.h"
+#include "db/OperationLock.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -36,6 +37,7 @@ void ExportCommand::AExportExecute()
 
 void ExportCommand::exportPeriod()
 {
+    const OperationLock lock(m_fdm.session(), QString::fromLatin1(Operations::Export));
     Dataset &periods = m_fdm.ExportPeriods;
     periods.close();
     periods.open();

@@ -22,6 +22,7 @@
 #include "reports/ReportCommand.h"
 #include "reports/RegisterExport.h"
 #include "reports/ReportRows.h"
+#include "db/OperationLock.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -73,6 +74,10 @@ const char usageText[] =
     "      Bring the household and farm cards of the database SOURCE into DB,\n"
     "      skipping those DB holds already. See ruvo-admin import-db --help.\n"
     "  ruvo-admin --help\n"
+    "\n"
+    "DB is a database file, or one on a Firebird server: HOST:PATH,\n"
+    "HOST/PORT:PATH or HOST:ALIAS. For a server, --user NAME and --password WORD\n"
+    "give the login (by default the ISC_USER and ISC_PASSWORD variables).\n"
     "\n"
     "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk, slice: see their help).\n";
 
@@ -369,6 +374,14 @@ struct BatchArgs
     std::optional<int> period;
     QHash<QString, QString> options;
     QString option(const QString &name) const { return options.value(name); }
+    // DB with --user and --password (a server's login; without them the
+    // client library's ISC_USER and ISC_PASSWORD).
+    DatabaseAddress address() const
+    {
+        return {DatabaseLocation::normalized(db), option(QStringLiteral("--user")), option(QStringLiteral("--password"))};
+    }
+    // A file DB that is not there; a server answers for its own databases.
+    bool databaseMissing() const { return !DatabaseLocation::namesServer(db) && !QFileInfo(db).isFile(); }
 };
 
 // Reads `args` into `out`. Returns the exit code when the command ends here
@@ -409,7 +422,7 @@ std::optional<int> readBatchArgs(const QStringList &args, const char *command, c
                                           .arg(value),
                                       usage);
             out.period = int(*v);
-        } else if (options.contains(name)) {
+        } else if (options.contains(name) || name == u"--user" || name == u"--password") {
             out.options.insert(name, value);
         } else {
             return wrongArguments(QStringLiteral("unknown option %1.").arg(name), usage);
@@ -428,7 +441,7 @@ int flk(const QStringList &args)
     const QString out = a.option(QStringLiteral("--out"));
     if (path.isEmpty() || !period)
         return wrongArguments(QStringLiteral("flk needs a DB and --period."), flkUsageText);
-    if (!QFileInfo(path).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
 
     WorkContext context;
@@ -437,7 +450,7 @@ int flk(const QStringList &args)
     FlkLists lists;
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         runFlk(fdm, context, lists);
         if (out.isEmpty()) {
             const QByteArray bytes = FlkResultFile::bytes(lists);
@@ -462,7 +475,7 @@ int exportBook(const QStringList &args)
     const QString out = a.option(QStringLiteral("--out"));
     if (path.isEmpty() || !period || out.isEmpty())
         return wrongArguments(QStringLiteral("export needs a DB, --period and --out."), exportUsageText);
-    if (!QFileInfo(path).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
 
     WorkContext context;
@@ -470,7 +483,7 @@ int exportBook(const QStringList &args)
     context.PeriodHalf = *period % 2 ? QStringLiteral("2") : QStringLiteral("1");
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         FlkLists lists;
         runFlk(fdm, context, lists);
         if (!lists.mandatory.isEmpty()) {
@@ -478,6 +491,7 @@ int exportBook(const QStringList &args)
                                          "was exported (ruvo-admin flk lists them)."));
             return BatchRefused;
         }
+        const OperationLock lock(fdm.session(), QString::fromLatin1(Operations::Export));
         const QSqlDatabase db = fdm.session().database();
         const std::optional<BookExport::Slice> slice = BookExport::activeSlice(db, *period);
         if (!slice)
@@ -503,6 +517,15 @@ int exportBook(const QStringList &args)
     return BatchDone;
 }
 
+// Beside a database file; for a server database the program's own folder,
+// as the program keeps it.
+QString archiveFolder(const QString &db)
+{
+    const QString folder = DatabaseLocation::namesServer(db) ? QCoreApplication::applicationDirPath()
+                                                             : QFileInfo(db).absolutePath();
+    return folder + QStringLiteral("/archive");
+}
+
 int slice(const QStringList &args)
 {
     BatchArgs a;
@@ -513,18 +536,18 @@ int slice(const QStringList &args)
     if (path.isEmpty() || !period)
         return wrongArguments(QStringLiteral("slice needs a DB and --period."), sliceUsageText);
     const QFileInfo db(path);
-    if (!db.isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(db.absoluteFilePath()));
 
     WorkContext context;
     context.PeriodIndex = *period;
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(db.absoluteFilePath());
+        fdm.connectDatabase(a.address());
         PeriodSlice::take(fdm, *period);
         print(stdout, catalog(QStringLiteral("a3")));
         const DatabaseCopy::Outcome copy =
-            DatabaseCopy::make(fdm.session(), db.absolutePath() + QStringLiteral("/archive"), QDate::currentDate());
+            DatabaseCopy::make(fdm.session(), archiveFolder(a.db), QDate::currentDate());
         print(stdout, DatabaseCopy::logLine(copy.copied));
         if (copy.copied)
             print(stdout, copy.target);
@@ -561,7 +584,7 @@ int report(const QStringList &args)
     const ReportCatalogEntry *entry = ReportCatalogEntry::find(item);
     if (!entry)
         return wrongArguments(QStringLiteral("there is no report item \"%1\" in the menu.").arg(item), reportUsageText);
-    if (!QFileInfo(path).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
 
     WorkContext context;
@@ -576,7 +599,7 @@ int report(const QStringList &args)
     context.PeriodHalf = PeriodList::half(*period);
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         fdm.TKnigaProperty.open();
         context.OkrugKatoPrefix = fdm.TKnigaProperty.value(QStringLiteral("KATO")).toString().left(6);
         context.OkrugName = fdm.TKnigaProperty.value(QStringLiteral("NAME_SO")).toString();
@@ -607,7 +630,7 @@ int xlsx(const QStringList &args)
         return wrongArguments(QStringLiteral("--lang does not take \"%1\".").arg(lang), xlsxUsageText);
     if (path.isEmpty() || a.period || !book || out.isEmpty())
         return wrongArguments(QStringLiteral("xlsx needs a DB, --book and --out (and no --period)."), xlsxUsageText);
-    if (!QFileInfo(path).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
 
     WorkContext context;
@@ -618,7 +641,7 @@ int xlsx(const QStringList &args)
     }
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         const int rows = RegisterExport::write(fdm.session().database(), *book,
                                                RegisterExport::Language::current(context.ExeDir), out);
         print(stdout, QStringLiteral("Wrote %1 rows to %2").arg(rows).arg(QFileInfo(out).absoluteFilePath()));
@@ -641,7 +664,7 @@ int importSpr(const QStringList &args)
         return *end;
     if (a.db.isEmpty() || file.isEmpty() || a.period)
         return wrongArguments(QStringLiteral("import-spr needs a DB and a FILE (and no --period)."), importSprUsageText);
-    if (!QFileInfo(a.db).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(a.db).absoluteFilePath()));
     if (!QFileInfo(file).isFile())
         return batchError(catalog(QStringLiteral("a17")) + QStringLiteral(": ") + QFileInfo(file).absoluteFilePath());
@@ -654,7 +677,7 @@ int importSpr(const QStringList &args)
     WorkContext context;
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(a.db).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         const ReferenceImport::Outcome outcome = ReferenceImport::run(
             fdm.session(), spr, dryRun ? ReferenceImport::Mode::Preview : ReferenceImport::Mode::Commit);
         for (const QString &line : ReferenceImport::summary(outcome))
@@ -688,7 +711,7 @@ int importDb(const QStringList &args)
         return wrongArguments(QStringLiteral("import-db needs a DB and a SOURCE (and no --period)."), importDbUsageText);
     const QFileInfo db(a.db);
     const QFileInfo sourceFile(a.morePaths.first());
-    if (!db.isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(db.absoluteFilePath()));
     if (!sourceFile.isFile())
         return batchError(catalog(QStringLiteral("a17")) + QStringLiteral(": ") + sourceFile.absoluteFilePath());
@@ -701,7 +724,7 @@ int importDb(const QStringList &args)
     WorkContext context;
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(db.absoluteFilePath());
+        fdm.connectDatabase(a.address());
         SourceDatabase source;
         try {
             source.open(sourceFile.absoluteFilePath());
