@@ -17,11 +17,25 @@ QString forExeDir(const QString &exeDir, const QString &server)
     return server.isEmpty() ? path : server + u':' + path;
 }
 
+namespace {
+
+// "C:\p1.fdb" is a Windows file, not host "C".
+QRegularExpressionMatch serverMatch(const QString &location)
+{
+    static const QRegularExpression server(QStringLiteral("^([^/\\\\:]{2,}(/[0-9]+)?):."));
+    return server.match(location);
+}
+
+} // namespace
+
 bool namesServer(const QString &location)
 {
-    // "C:\p1.fdb" is a Windows file, not host "C".
-    static const QRegularExpression server(QStringLiteral("^[^/\\\\:]{2,}(/[0-9]+)?:."));
-    return server.match(location).hasMatch();
+    return serverMatch(location).hasMatch();
+}
+
+QString serverOf(const QString &location)
+{
+    return serverMatch(location).captured(1);
 }
 
 QString normalized(const QString &location)

@@ -29,6 +29,10 @@ QString forExeDir(const QString &exeDir, const QString &server = {});
 // optional "/port", then ":" and the path or alias.
 bool namesServer(const QString &location);
 
+// The server part of a server location ("host" or "host/port"); empty for a
+// file.
+QString serverOf(const QString &location);
+
 // A location as a user gives it: a server location stays as it is, a file
 // path is made absolute.
 QString normalized(const QString &location);

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/OperationLock.h"
 #include "db/TFDM.h"
+#include "exchange/DatabaseCopy.h"
 #include "exchange/DatabaseImport.h"
 #include "exchange/PeriodSlice.h"
 #include "exchange/ReferenceFile.h"
@@ -111,6 +112,7 @@ private slots:
     void batchRefusedWhileAnotherClerkRunsIt();
     void editsWaitForTheSliceWithoutHanging();
     void sliceRunsBesideAnUnsavedEdit();
+    void datedCopyIsMadeByTheServer();
 
 private:
     // A clerk: the data module on its own connection to the server database.
@@ -450,6 +452,36 @@ void TestServerDatabase::sliceRunsBesideAnUnsavedEdit()
 
     editing->TKPUCatal.post();
     QCOMPARE(scalar(db, u"select PHONE from KPU_CATAL where ID = ?"_s, {card}).toString(), u"777"_s);
+}
+
+void TestServerDatabase::datedCopyIsMadeByTheServer()
+{
+    WorkContext context = m_context;
+    const auto fdm = clerk(context);
+    const QSqlDatabase db = fdm->session().database();
+    const QString folder = m_context.ExeDir + u"archive"_s;
+    const QDate day(2026, 1, 9);
+
+    const DatabaseCopy::Outcome outcome = DatabaseCopy::make(fdm->session(), folder, day);
+    QVERIFY2(outcome.copied, qPrintable(outcome.failure));
+    QCOMPARE(outcome.target, folder + u"/P1_09.01.2026.FDB"_s);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"P1_09.01.2026.FDB"_s});
+    // The server's backup service made it (it keeps a history of its backups).
+    QCOMPARE(scalar(db, u"select count(*) from RDB$BACKUP_HISTORY where RDB$BACKUP_LEVEL = 0"_s).toInt(), 1);
+    QCOMPARE(scalar(db, u"select MON$BACKUP_STATE from MON$DATABASE"_s).toInt(), 0);
+
+    // The copy is a database of its own with the books in it.
+    TFDM copy(context);
+    copy.connectDatabase(DatabaseAddress{m_server->location(outcome.target), TestServer::user(), TestServer::password()});
+    QCOMPARE(scalar(copy.session().database(), u"select count(*) from KPU_CATAL"_s),
+             scalar(db, u"select count(*) from KPU_CATAL"_s));
+    QCOMPARE(scalar(copy.session().database(), u"select MON$BACKUP_STATE from MON$DATABASE"_s).toInt(), 0);
+    copy.disconnectDatabase();
+
+    // One copy a day: a second one that day is not made.
+    const DatabaseCopy::Outcome again = DatabaseCopy::make(fdm->session(), folder, day);
+    QVERIFY(!again.copied);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"P1_09.01.2026.FDB"_s});
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)
