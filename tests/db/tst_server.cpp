@@ -35,6 +35,8 @@ const QString NoDatabase = u"На сервере нет базы данных, �
 
 const QString RowChanged = u"Запись изменил другой пользователь после того, как вы ее прочитали. Ваши изменения не "
                           "сохранены: обновите данные и внесите изменения снова."_s;
+const QString ConnectionLost = u"Связь с сервером базы данных потеряна: последнее действие не сохранено. Проверьте "
+                               "сеть и работу сервера и запустите программу снова."_s;
 const QString BooksBusy = u"Сейчас другой пользователь выполняет срез или импорт данных. Действие не выполнено: "
                           "повторите его, когда он закончит."_s;
 
@@ -113,6 +115,7 @@ private slots:
     void editsWaitForTheSliceWithoutHanging();
     void sliceRunsBesideAnUnsavedEdit();
     void datedCopyIsMadeByTheServer();
+    void serverGoesAwayWhileAClerkWorks();
 
 private:
     // A clerk: the data module on its own connection to the server database.
@@ -482,6 +485,33 @@ void TestServerDatabase::datedCopyIsMadeByTheServer()
     const DatabaseCopy::Outcome again = DatabaseCopy::make(fdm->session(), folder, day);
     QVERIFY(!again.copied);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"P1_09.01.2026.FDB"_s});
+}
+
+void TestServerDatabase::serverGoesAwayWhileAClerkWorks()
+{
+    auto server = std::make_unique<TestServer>();
+    QVERIFY2(server->isRunning(), qPrintable(server->errorString()));
+    WorkContext context = m_context;
+    TFDM fdm(context);
+    fdm.connectDatabase(DatabaseAddress{server->location(m_tdb->path()), TestServer::user(), TestServer::password()});
+    const qint64 card = openFirstCard(fdm);
+    const QString phone = fdm.TKPUCatal.value(u"PHONE"_s).toString();
+    fdm.TKPUCatal.edit();
+    fdm.TKPUCatal.setValue(u"PHONE"_s, u"999"_s);
+
+    server.reset();
+    QCOMPARE(shownError([&] { fdm.TKPUCatal.post(); }), ConnectionLost);
+    QVERIFY(fdm.TKPUCatal.isEditing());
+    fdm.disconnectDatabase();
+
+    // Nothing of the save reached the file.
+    QString error;
+    {
+        const QSqlDatabase file = Connection::open(u"after"_s, m_tdb->path(), &error);
+        QVERIFY2(file.isOpen(), qPrintable(error));
+        QCOMPARE(scalar(file, u"select PHONE from KPU_CATAL where ID = ?"_s, {card}).toString(), phone);
+    }
+    Connection::close(u"after"_s);
 }
 
 QTEST_GUILESS_MAIN(TestServerDatabase)
