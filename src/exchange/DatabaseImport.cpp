@@ -53,6 +53,8 @@ void checkVersions(const QSqlDatabase &working, const QSqlDatabase &source)
 ImportLists analyse(DbSession &working, const QSqlDatabase &source, ImportChoice choice)
 {
     ImportLists lists;
+    // Not while another clerk imports: the lists would be out of date at once.
+    const OperationLock lock(working, QString::fromLatin1(Operations::DatabaseImport));
     ReadScope reads(working);
     for (const ImportBook book : chosenBooks(choice)) {
         lists.duplicates.append(ImportBooks::headingLine(book));

@@ -357,21 +357,25 @@ void TestServerDatabase::secondSaveOfTheSameCardIsRefused()
 void TestServerDatabase::batchRefusedWhileAnotherClerkRunsIt_data()
 {
     QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("analysis"); // the database import's analysis rather than the import
     QTest::addColumn<QString>("shown");
     const QString busy = u"«%1» сейчас выполняет другой пользователь. Повторите, когда он закончит."_s;
-    QTest::newRow("slice") << QString::fromLatin1(Operations::Slice) << busy.arg(u"Создание среза"_s);
-    QTest::newRow("reference import") << QString::fromLatin1(Operations::ReferenceImport)
+    QTest::newRow("slice") << QString::fromLatin1(Operations::Slice) << false << busy.arg(u"Создание среза"_s);
+    QTest::newRow("reference import") << QString::fromLatin1(Operations::ReferenceImport) << false
                                       << busy.arg(u"Импорт справочников"_s);
-    QTest::newRow("database import") << QString::fromLatin1(Operations::DatabaseImport)
+    QTest::newRow("database import") << QString::fromLatin1(Operations::DatabaseImport) << false
                                      << busy.arg(u"Импорт данных"_s);
-    QTest::newRow("KATO update") << QString::fromLatin1(Operations::KatoUpdate)
+    QTest::newRow("database import's analysis") << QString::fromLatin1(Operations::DatabaseImport) << true
+                                                << busy.arg(u"Импорт данных"_s);
+    QTest::newRow("KATO update") << QString::fromLatin1(Operations::KatoUpdate) << false
                                  << busy.arg(u"Корректировка КАТО"_s);
-    QTest::newRow("export") << QString::fromLatin1(Operations::Export) << busy.arg(u"Экспорт"_s);
+    QTest::newRow("export") << QString::fromLatin1(Operations::Export) << false << busy.arg(u"Экспорт"_s);
 }
 
 void TestServerDatabase::batchRefusedWhileAnotherClerkRunsIt()
 {
     QFETCH(QString, operation);
+    QFETCH(bool, analysis);
     QFETCH(QString, shown);
     WorkContext contextA = m_context, contextB = m_context;
     const auto a = clerk(contextA);
@@ -385,6 +389,8 @@ void TestServerDatabase::batchRefusedWhileAnotherClerkRunsIt()
             PeriodSlice::take(*b, 0);
         else if (operation == QLatin1String(Operations::ReferenceImport))
             ReferenceImport::run(b->session(), spr, ReferenceImport::Mode::Preview);
+        else if (operation == QLatin1String(Operations::DatabaseImport) && analysis)
+            DatabaseImport::analyse(b->session(), QSqlDatabase(), ImportChoice{});
         else if (operation == QLatin1String(Operations::DatabaseImport))
             DatabaseImport::run(b->session(), QSqlDatabase(), ImportChoice{});
         else if (operation == QLatin1String(Operations::KatoUpdate))
