@@ -11,6 +11,8 @@
 #include "exchange/TFExpPK.h"
 #include "db/OperationLock.h"
 
+#include <optional>
+
 #include <QDialog>
 #include <QFileInfo>
 
@@ -29,6 +31,11 @@ ExportCommand::ExportCommand(PromptPort &port, QWidget &mainWindow, TFDM &fdm, c
 
 void ExportCommand::AExportExecute()
 {
+    // Held from before the FLK to the end of the file: a second clerk is
+    // refused before anything runs.
+    std::optional<OperationLock> lock;
+    if (!guarded(m_port, [&] { lock.emplace(m_fdm.session(), QString::fromLatin1(Operations::Export)); }))
+        return;
     const FlkCheckCommand::Outcome flk = m_flk();
     if (!flk.completed || !flk.mandatoryEmpty)
         return; // the FLK window shows why
@@ -37,7 +44,6 @@ void ExportCommand::AExportExecute()
 
 void ExportCommand::exportPeriod()
 {
-    const OperationLock lock(m_fdm.session(), QString::fromLatin1(Operations::Export));
     Dataset &periods = m_fdm.ExportPeriods;
     periods.close();
     periods.open();
