@@ -5,6 +5,7 @@
 
 #include "db/Connection.h"
 #include "db/DbSession.h"
+#include "db/SchemaAdditions.h"
 #include "exchange/DatabaseImport.h"
 #include "exchange/SourceDatabase.h"
 
@@ -51,11 +52,14 @@ QSqlDatabase openFile(const QString &name, const QString &path)
     return db;
 }
 
-// A database of another okrug: the source with no card in either book.
+// A database of another okrug: the source with no card in either book, with
+// the objects the program adds when it opens a database (the import runs in
+// the program, so its target always has them).
 void emptyBooks(const QString &path)
 {
     {
         QSqlDatabase db = openFile(u"bench-empty"_s, path);
+        SchemaAdditions::ensure(db);
         db.transaction();
         for (const QString &table : bookTables()) {
             QSqlQuery q(db);

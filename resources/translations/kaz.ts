@@ -809,6 +809,13 @@
     </message>
 </context>
 <context>
+    <name>ExtractCommand</name>
+    <message>
+        <source>В файле макета %1 нет отчета %2. Восстановите файл из дистрибутива программы.</source>
+        <translation>%1 макет файлында %2 есебі жоқ. Файлды бағдарламаның дистрибутивінен қалпына келтіріңіз.</translation>
+    </message>
+</context>
+<context>
     <name>FarmCardPage</name>
     <message>
         <source>БИН</source>
@@ -2451,6 +2458,10 @@
     <message>
         <source>Поселение</source>
         <translation>Елді мекен</translation>
+    </message>
+    <message>
+        <source>Выписка из книги</source>
+        <translation>Кітаптан үзінді көшірме</translation>
     </message>
 </context>
 <context>

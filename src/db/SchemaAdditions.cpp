@@ -57,6 +57,12 @@ const QList<Addition> &additions()
           " select 'FAM', FAM from KPU_SRN where FAM is not null group by FAM, char_length(FAM)"_s,
           u"insert into SRN_NAMES (FIELD, NAME)"
           " select 'IM', IM from KPU_SRN where IM is not null group by IM, char_length(IM)"_s}},
+        // The office's register of household extracts: numbers run on per
+        // year, and the key refuses a number given twice.
+        {Kind::Table, u"EXTRACT_REGISTER"_s,
+         {u"create table EXTRACT_REGISTER (YEAR_NO smallint not null, NUM integer not null,"
+          " CARD_ID integer not null, LS varchar(25), MADE_AT timestamp not null, USER_LOGIN varchar(100),"
+          " constraint PK_EXTRACT_REGISTER primary key (YEAR_NO, NUM))"_s}},
         // One row per operation that one clerk at a time may run; a clerk
         // running it holds the row (OperationLock).
         {Kind::Table, u"RUVO_LOCKS"_s, {u"create table RUVO_LOCKS (NAME varchar(31) not null primary key)"_s}},
@@ -113,6 +119,10 @@ namespace SchemaAdditions {
 
 void ensure(const QSqlDatabase &db)
 {
+    // Nothing is written into a file that is not a database of the books:
+    // the reading that follows says what is wrong with it.
+    if (!exists(db, {Kind::Table, u"KPU_SRN"_s, {}}))
+        return;
     for (const Addition &addition : additions()) {
         if (!exists(db, addition))
             create(db, addition);

@@ -9,7 +9,8 @@ class QSqlDatabase;
 // once, with the rows it needs, and committed on its own.
 namespace SchemaAdditions {
 
-// Throws DatabaseError when an object cannot be created.
+// Adds nothing to a database without the books' tables. Throws
+// DatabaseError when an object cannot be created.
 void ensure(const QSqlDatabase &db);
 
 } // namespace SchemaAdditions

@@ -63,14 +63,18 @@ std::optional<ReportDocument> ReportCommand::prepare(const ReportCatalogEntry &e
 void ReportCommand::preview(const ReportCatalogEntry &entry, QWidget *parent) const
 {
     const std::optional<ReportDocument> document = prepare(entry);
-    if (!document)
-        return;
+    if (document)
+        preview(m_port, *document, parent);
+}
+
+void ReportCommand::preview(PromptPort &port, const ReportDocument &document, QWidget *parent)
+{
     QPrinter printer(QPrinter::ScreenResolution);
-    document->setUp(printer);
+    document.setUp(printer);
     QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(document->report().definition.title);
+    dialog.setWindowTitle(document.report().definition.title);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter *target) { document->print(*target); });
+                     [&](QPrinter *target) { document.print(*target); });
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
         view->setZoomFactor(1.0);
     if (auto *bar = dialog.findChild<QToolBar *>()) {
@@ -78,24 +82,24 @@ void ReportCommand::preview(const ReportCatalogEntry &entry, QWidget *parent) co
         QAction *pdf = bar->addAction(tr("PDF…"));
         pdf->setObjectName(u"savePdf"_s);
         pdf->setToolTip(tr("Сохранить отчет в файл PDF"));
-        QObject::connect(pdf, &QAction::triggered, &dialog, [&] { saveAs(*document, true); });
+        QObject::connect(pdf, &QAction::triggered, &dialog, [&] { saveAs(port, document, true); });
         QAction *odf = bar->addAction(tr("ODF…"));
         odf->setObjectName(u"saveOdf"_s);
         odf->setToolTip(tr("Сохранить отчет в файл ODF для правки в текстовом редакторе"));
-        QObject::connect(odf, &QAction::triggered, &dialog, [&] { saveAs(*document, false); });
+        QObject::connect(odf, &QAction::triggered, &dialog, [&] { saveAs(port, document, false); });
     }
     dialog.setWindowState(Qt::WindowMaximized);
-    m_port.exec(dialog);
+    port.exec(dialog);
 }
 
-void ReportCommand::saveAs(const ReportDocument &document, bool pdf) const
+void ReportCommand::saveAs(PromptPort &port, const ReportDocument &document, bool pdf)
 {
     PromptPort::SaveFile dialog;
     dialog.caption = tr("Сохранить отчет");
     dialog.dir = QDir::homePath();
     dialog.filter = pdf ? tr("Документ PDF (*.pdf)") : tr("Документ ODF (*.odt)");
     dialog.defaultSuffix = pdf ? u"pdf"_s : u"odt"_s;
-    const QString path = m_port.saveFileName(dialog);
+    const QString path = port.saveFileName(dialog);
     if (path.isEmpty())
         return;
     try {
@@ -104,7 +108,7 @@ void ReportCommand::saveAs(const ReportDocument &document, bool pdf) const
         else
             document.writeOdf(path);
     } catch (const ReportLayoutError &e) {
-        m_port.error(QString::fromStdString(e.what()));
+        port.error(QString::fromStdString(e.what()));
     }
 }
 

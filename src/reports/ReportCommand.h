@@ -32,6 +32,9 @@ public:
     std::optional<ReportDocument> prepare(const ReportCatalogEntry &entry) const;
     // The preview, maximised at 100 %, run through the prompt port.
     void preview(const ReportCatalogEntry &entry, QWidget *parent) const;
+    // The preview of a document made elsewhere; its tool bar prints and
+    // saves the document as PDF or ODF.
+    static void preview(PromptPort &port, const ReportDocument &document, QWidget *parent);
     // What the preview would show, as a PDF file; a missing report is an error here.
     void writePdf(const ReportCatalogEntry &entry, const QString &path) const;
 
@@ -39,7 +42,7 @@ public:
     static QVariantMap parameters(const ReportCatalogEntry &entry, const WorkContext &context);
 
 private:
-    void saveAs(const ReportDocument &document, bool pdf) const;
+    static void saveAs(PromptPort &port, const ReportDocument &document, bool pdf);
 
     PromptPort &m_port;
     const WorkContext &m_context;

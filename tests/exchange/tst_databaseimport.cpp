@@ -108,6 +108,7 @@ private slots:
     void dialogRefusesVersionAndForeignFiles();
     void importWithoutAnalysisSaysSo();
     void adminCommand();
+    void killedImportLeavesNothing();
     void mainWindowOpensTheDialog();
 
 private:
@@ -547,6 +548,38 @@ void TestDatabaseImport::adminCommand()
 
     const ProcessResult wrong = runAdmin({u"import-db"_s, m_work->path()});
     QCOMPARE(wrong.exitCode, 2);
+}
+
+// A power cut in the middle of an import (the process killed while it
+// copies a card's members, the first card already written) leaves the
+// working database without any of it; the import then runs whole.
+void TestDatabaseImport::killedImportLeavesNothing()
+{
+    for (int house = 1; house <= 20; ++house) {
+        const qint64 card = household(source(), m_kato1, u"Абая"_s, QString::number(house), null);
+        TestSql::run(source(), u"insert into KPU_SRN (ID_KPU_CATAL, FAM) values (?, 'АБАЕВ')"_s, {card});
+    }
+    m_source->close();
+    m_session.reset();
+    TestSql::run(work(), busyTrigger(u"T_BUSY"_s, u"KPU_SRN"_s, u"insert"_s));
+    m_work->close();
+    const QStringList args{u"import-db"_s, m_work->path(), m_source->path(), u"--households"_s};
+    QVERIFY2(killAdminAfter(args, 3000), "the import ended before it was killed");
+
+    const auto books = [this] {
+        const QSqlDatabase db = Connection::open(u"after"_s, m_work->path());
+        const QString counts = u"%1 cards, %2 members"_s.arg(count(db, u"KPU_CATAL"_s)).arg(count(db, u"KPU_SRN"_s));
+        Connection::close(u"after"_s);
+        return counts;
+    };
+    QCOMPARE(books(), u"0 cards, 0 members"_s);
+    {
+        const QSqlDatabase db = Connection::open(u"after"_s, m_work->path());
+        TestSql::run(db, u"drop trigger T_BUSY"_s);
+    }
+    Connection::close(u"after"_s);
+    QCOMPARE(runAdmin(args).exitCode, 0);
+    QCOMPARE(books(), u"20 cards, 20 members"_s);
 }
 
 void TestDatabaseImport::mainWindowOpensTheDialog()

@@ -75,6 +75,7 @@ private slots:
     void settingsDialogImportButtonStartsTheImport();
 
     void adminImportSpr();
+    void killedImportLeavesEverythingAsItWas();
 
 private:
     QString write(const QString &name, const QByteArray &bytes) const;
@@ -560,3 +561,29 @@ void TestReferenceImport::adminImportSpr()
 
 QTEST_MAIN(TestReferenceImport)
 #include "tst_referenceimport.moc"
+
+// A power cut in the middle of the import (the process killed while it
+// re-keys the cards, its last step, the classifier already replaced in its
+// transaction) leaves the database as it was; the import then runs whole.
+void TestReferenceImport::killedImportLeavesEverythingAsItWas()
+{
+    const QString file = write(u"new.spr"_s, sampleFile());
+    const QStringList before = state();
+    TestSql::run(db(), busyTrigger(u"T_BUSY"_s, u"KPU_CATAL"_s, u"update"_s));
+    m_tdb->close();
+    QVERIFY2(killAdminAfter({u"import-spr"_s, m_tdb->path(), file}, 3000), "the import ended before it was killed");
+    {
+        const QSqlDatabase check = Connection::open(u"check"_s, m_tdb->path());
+        QVERIFY(check.isOpen());
+        QCOMPARE(column(check, StateSql), before);
+        TestSql::run(check, u"drop trigger T_BUSY"_s);
+    }
+    Connection::close(u"check"_s);
+    QCOMPARE(runAdmin({u"import-spr"_s, m_tdb->path(), file}).exitCode, 0);
+    {
+        const QSqlDatabase check = Connection::open(u"check"_s, m_tdb->path());
+        QCOMPARE(column(check, u"select NAME from KNIGA_KATO order by ID"_s),
+                 (QStringList{u"Аул Жана"_s, u"Село Береке"_s}));
+    }
+    Connection::close(u"check"_s);
+}

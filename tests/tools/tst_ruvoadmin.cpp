@@ -104,6 +104,16 @@ void TestRuvoAdmin::arguments_data()
     QTest::newRow("report on a missing file")
         << QStringList{"report", "MISSING", "--period", "1", "--book", "farm", "--item", "Сельхозугодья (6р)", "--pdf", "MISSING"}
         << 2 << "there is no database at MISSING.";
+    const QString extractNeeds = "extract needs a DB, --card with a whole number and --pdf.";
+    QTest::newRow("extract without card") << QStringList{"extract", "EXISTING", "--pdf", "MISSING"} << 2 << extractNeeds;
+    QTest::newRow("extract card not a number")
+        << QStringList{"extract", "EXISTING", "--card", "12a", "--pdf", "MISSING"} << 2 << extractNeeds;
+    QTest::newRow("extract without pdf") << QStringList{"extract", "EXISTING", "--card", "12"} << 2 << extractNeeds;
+    QTest::newRow("extract language")
+        << QStringList{"extract", "EXISTING", "--card", "12", "--lang", "en", "--pdf", "MISSING"} << 2
+        << "--lang does not take \"en\".";
+    QTest::newRow("extract on a missing file")
+        << QStringList{"extract", "MISSING", "--card", "12", "--pdf", "MISSING"} << 2 << "there is no database at MISSING.";
 }
 
 void TestRuvoAdmin::arguments()

@@ -13,6 +13,7 @@
 #include "exchange/TFExpPK.h"
 #include "flk/FlkLists.h"
 #include "flk/TFFLK.h"
+#include "reports/ExtractCommand.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportCommand.h"
 #include "reports/ReportRows.h"
@@ -181,6 +182,16 @@ int main(int argc, char *argv[])
                 return 1;
             }
         }
+    }
+
+    // The extract of the household that keeps poultry, on a fixed day.
+    const qint64 card = form->fdm().TKPUCatal.value(u"ID"_s).toLongLong();
+    const std::optional<ExtractCommand::Made> extract =
+        ExtractCommand(fdm.session(), exeDir, kazakh, u"operator"_s).make(card, QDateTime(QDate(2026, 3, 20), QTime(10, 0)));
+    if (!extract
+        || !extract->document.pageImage(0).convertToFormat(QImage::Format_Grayscale8).save(out + u"extract.png"_s)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out + u"extract.png"_s));
+        return 1;
     }
     return 0;
 }

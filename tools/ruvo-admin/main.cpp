@@ -3,6 +3,7 @@
 
 #include "app/services/Catalog.h"
 #include "app/services/LanguageManager.h"
+#include "app/services/LogManager.h"
 #include "app/services/PeriodList.h"
 #include "app/services/QtPromptPort.h"
 #include "app/services/WorkContext.h"
@@ -19,6 +20,7 @@
 #include "flk/FlkLists.h"
 #include "flk/FlkResultFile.h"
 #include "flk/FlkRun.h"
+#include "reports/ExtractCommand.h"
 #include "reports/ReportCommand.h"
 #include "reports/RegisterExport.h"
 #include "reports/ReportRows.h"
@@ -27,6 +29,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -64,6 +68,9 @@ const char usageText[] =
     "  ruvo-admin report DB --period INDEX --book household|farm --item TEXT --pdf FILE\n"
     "      Write the report of an \"Отчеты\" menu item as PDF. See\n"
     "      ruvo-admin report --help.\n"
+    "  ruvo-admin extract DB --card ID [--lang ru|kk] --pdf FILE\n"
+    "      Write the extract from the book of a household card as PDF, with\n"
+    "      the next register number. See ruvo-admin extract --help.\n"
     "  ruvo-admin xlsx DB --book household|farm [--lang ru|kk] --out FILE\n"
     "      Write the household or farm register as an .xlsx workbook. See\n"
     "      ruvo-admin xlsx --help.\n"
@@ -153,6 +160,22 @@ const char reportUsageText[] =
     "\n"
     "Exit codes: 0 written, 2 error or wrong arguments (the message goes to\n"
     "standard error).\n";
+
+const char extractUsageText[] =
+    "Usage: ruvo-admin extract DB --card ID [--lang ru|kk] --pdf FILE\n"
+    "\n"
+    "Writes the extract from the household book of the card ID in DB as the PDF\n"
+    "file FILE, as \"Выписка из книги\" makes it in the program: the year's next\n"
+    "register number is taken and kept in DB, and the line of the event log is\n"
+    "written to logs/ beside DB. A number is kept only when FILE was written.\n"
+    "The layouts (Extract.rav, Extract_kaz.rav) are read from the folder of\n"
+    "ruvo-admin, which is the program's folder.\n"
+    "  --card ID        the ID of the household card\n"
+    "  --lang L         ru (default) or kk: the language of the extract\n"
+    "  --pdf FILE       the PDF file to write\n"
+    "\n"
+    "Exit codes: 0 written, 1 refused (DB has no household card ID), 2 error or\n"
+    "wrong arguments (the message goes to standard error).\n";
 
 const char importDbUsageText[] =
     "Usage: ruvo-admin import-db DB SOURCE [--households] [--farms] [--dry-run]\n"
@@ -612,6 +635,58 @@ int report(const QStringList &args)
     return BatchDone;
 }
 
+int extract(const QStringList &args)
+{
+    BatchArgs a;
+    const QStringList options{QStringLiteral("--card"), QStringLiteral("--lang"), QStringLiteral("--pdf")};
+    if (const auto end = readBatchArgs(args, "extract", extractUsageText, options, a))
+        return *end;
+    const QString pdf = a.option(QStringLiteral("--pdf"));
+    const QString lang = a.option(QStringLiteral("--lang"));
+    if (a.options.contains(QStringLiteral("--lang")) && lang != u"ru" && lang != u"kk")
+        return wrongArguments(QStringLiteral("--lang does not take \"%1\".").arg(lang), extractUsageText);
+    bool numeric = false;
+    const qint64 card = a.option(QStringLiteral("--card")).toLongLong(&numeric);
+    if (a.db.isEmpty() || !numeric || pdf.isEmpty() || a.period)
+        return wrongArguments(QStringLiteral("extract needs a DB, --card with a whole number and --pdf."),
+                              extractUsageText);
+    const QFileInfo db(a.db);
+    if (a.databaseMissing())
+        return batchError(QStringLiteral("there is no database at %1.").arg(db.absoluteFilePath()));
+
+    const bool kazakh = lang == u"kk";
+    const QString exeDir = QCoreApplication::applicationDirPath() + u'/';
+    if (kazakh) {
+        LanguageManager::GetInstance().registerFile(exeDir + QStringLiteral("kaz.lng"));
+        LanguageManager::GetInstance().setActive(LanguageManager::Kazakh);
+    }
+    // The log of the program that keeps DB (for a server database, our own).
+    const QString dbDir = DatabaseLocation::namesServer(a.db) ? exeDir : db.absolutePath() + u'/';
+    QDir(dbDir).mkpath(QStringLiteral("logs"));
+    TLogManager::GetInstance().FileName = TLogManager::LogFileName(dbDir, QDate::currentDate());
+    try {
+        WorkContext context;
+        TFDM fdm(context);
+        fdm.connectDatabase(a.address());
+        const auto made = ExtractCommand(fdm.session(), exeDir, kazakh, QStringLiteral("ruvo-admin"))
+                              .make(card, QDateTime::currentDateTime(),
+                                    [&pdf](const ReportDocument &document) { document.writePdf(pdf); });
+        if (!made) {
+            print(stderr, QStringLiteral("ruvo-admin: there is no household card %1 in %2; nothing was written.")
+                              .arg(card)
+                              .arg(a.address().location));
+            return BatchRefused;
+        }
+        print(stdout, QStringLiteral("Wrote extract No. %1 of %2 (LS %3) to %4")
+                          .arg(made->number)
+                          .arg(made->year)
+                          .arg(made->ls, QFileInfo(pdf).absoluteFilePath()));
+    } catch (const std::exception &e) {
+        return batchError(QStringLiteral("extract failed, no number was taken: ") + QString::fromUtf8(e.what()));
+    }
+    return BatchDone;
+}
+
 int xlsx(const QStringList &args)
 {
     BatchArgs a;
@@ -755,7 +830,7 @@ int main(int argc, char *argv[])
 {
     // A report lays out text for the page, which takes the GUI side of Qt;
     // without a display it draws offscreen.
-    const bool gui = argc > 1 && std::string_view(argv[1]) == "report";
+    const bool gui = argc > 1 && (std::string_view(argv[1]) == "report" || std::string_view(argv[1]) == "extract");
     if (gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app =
@@ -780,6 +855,8 @@ int main(int argc, char *argv[])
         return exportBook(args);
     if (command == u"report")
         return report(args);
+    if (command == u"extract")
+        return extract(args);
     if (command == u"xlsx")
         return xlsx(args);
     if (command == u"import-spr")

@@ -103,6 +103,7 @@ MainActions MainActions::build(QMainWindow *w)
                                QT_TRANSLATE_NOOP("MainActions", "Отчет о выбывших домах"),
                                QT_TRANSLATE_NOOP("MainActions", "Информация по половозрастному составу населения ")})
         a.otherReports << b.action(report);
+    a.AExtract = b.action(QT_TRANSLATE_NOOP("MainActions", "Выписка из книги"));
 
     auto *bookGroup = new QActionGroup(w);
     a.AKpu = b.checkable(QT_TRANSLATE_NOOP("MainActions", "Книга домашних хозяйств"), bookGroup);
@@ -144,6 +145,8 @@ MainActions MainActions::build(QMainWindow *w)
     reports->addActions({a.ARepLand, a.ARepLivestock, a.ARepBuildings, a.ARepWater});
     reports->addSeparator();
     b.menu(reports->addMenu(QString()), QT_TRANSLATE_NOOP("MainActions", "Прочие отчеты"))->addActions(a.otherReports);
+    reports->addSeparator();
+    reports->addAction(a.AExtract);
 
     QMenu *books = b.menu(bar->addMenu(QString()), QT_TRANSLATE_NOOP("MainActions", "Книги"));
     books->addActions({a.AKpu, a.AKfh});
@@ -174,7 +177,7 @@ MainActions MainActions::build(QMainWindow *w)
     for (QAction *later : {a.AFind, a.ATableSt, a.AHist, a.AFlk, a.AXLS, a.AArh, a.AExport, a.AImport,
                            a.ALockProgram, a.AChangePassword, a.AImportData, a.ARepLand,
                            a.ARepLivestock, a.ARepBuildings, a.ARepWater, a.AHelp, a.AKaz, a.ARus,
-                           a.AVersion, a.ActChangeKato, a.ATableStDH})
+                           a.AVersion, a.ActChangeKato, a.ATableStDH, a.AExtract})
         later->setEnabled(false);
     for (QAction *later : a.themes + a.otherReports)
         later->setEnabled(false);

@@ -27,6 +27,7 @@ struct MainActions
     // "Отчеты"
     QAction *ARepLand, *ARepLivestock, *ARepBuildings, *ARepWater;
     QList<QAction *> otherReports;
+    QAction *AExtract; // "Выписка из книги": the open household card's extract
 
     // "Книги"
     QAction *AKpu, *AKfh;

@@ -59,6 +59,7 @@
 #include "views/TfrmChangeKato.h"
 #include "views/TfrmKatoUpdater.h"
 #include "app/mainwindow/FoundCard.h"
+#include "reports/ExtractCommand.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -127,6 +128,7 @@ TForm1::TForm1(PromptPort &port, const QString &exeDir, const QString &lockFolde
     });
     m_header = new HeaderStrip(this);
     m_cardList = new QTableView(this);
+    m_cardList->setObjectName(u"cardList"_s);
     m_cardList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_cardList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_cardList->verticalHeader()->hide();
@@ -489,6 +491,17 @@ void TForm1::updateRecordActions()
 {
     if (m_navigation)
         m_navigation->updateRecordActions();
+    updateExtractAction();
+}
+
+// Only a household card the database holds has an extract.
+void TForm1::updateExtractAction()
+{
+    if (!m_fdm)
+        return;
+    const bool stored = m_book == Book::Household && m_fdm->TKPUCatal.state() != DatasetState::Insert
+                        && currentCardId(Book::Household);
+    m_actions.AExtract->setEnabled(stored);
 }
 
 void TForm1::connectActions()
@@ -559,6 +572,16 @@ void TForm1::connectActions()
         connect(a.otherReports[i], &QAction::triggered, this,
                 [this, entry] { guarded(m_port, [this, entry] { runReport(*entry); }); });
     }
+    connect(a.AExtract, &QAction::triggered, this, [this] { guarded(m_port, [this] { AExtractExecute(); }); });
+    const Dataset *households = &m_fdm->TKPUCatal;
+    connect(households, &Dataset::stateChanged, this, [this] { updateExtractAction(); });
+    connect(households, &Dataset::currentRowChanged, this, [this] { updateExtractAction(); });
+    connect(households, &Dataset::reset, this, [this] { updateExtractAction(); });
+    m_cardList->addAction(a.AExtract);
+    m_cardList->setContextMenuPolicy(Qt::ActionsContextMenu);
+    QWidget *cardPage = m_pages->page(BookPages::HouseholdCard);
+    cardPage->addAction(a.AExtract);
+    cardPage->setContextMenuPolicy(Qt::ActionsContextMenu);
     a.AHelp->setEnabled(true);
     a.AVersion->setEnabled(true);
     connect(a.AHelp, &QAction::triggered, this, [this] { m_help->showGuide(); });
@@ -577,6 +600,24 @@ void TForm1::runReport(const ReportCatalogEntry &entry)
     ReportCommand(m_port, m_context, m_reportRows, m_book, LanguageManager::GetInstance().isKazakh(),
                   &m_fdm->session())
         .preview(entry, this);
+}
+
+void TForm1::AExtractExecute()
+{
+    if (m_book != Book::Household || !currentCardId(Book::Household))
+        return;
+    // The extract reads the card from the database: input not yet saved is dealt with first.
+    if (!m_navigation->guards().mayClose())
+        return;
+    const std::optional<qint64> card = currentCardId(Book::Household);
+    if (!card)
+        return;
+    const std::optional<ExtractCommand::Made> made =
+        ExtractCommand(m_fdm->session(), m_context.ExeDir, LanguageManager::GetInstance().isKazakh(),
+                       m_context.UserLogin)
+            .make(*card, QDateTime::currentDateTime());
+    if (made)
+        ReportCommand::preview(m_port, made->document, this);
 }
 
 // "Логирование"

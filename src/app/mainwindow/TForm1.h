@@ -135,6 +135,9 @@ public:
     void switchLanguage(int index);
     // Ticks the language item of the active language.
     void tickLanguageItem();
+    // "Выписка из книги": after the unsaved-changes questions, the open
+    // household card's extract with its register number, previewed.
+    void AExtractExecute();
     // An item of the "Отчеты" menu: its report over the open book, previewed.
     void runReport(const ReportCatalogEntry &entry);
     // Where the reports read their data connections.
@@ -167,6 +170,7 @@ private:
     void setReportCaptions(Book book);
     void connectActions();
     void updateRecordActions();
+    void updateExtractAction();
     void shutDown();
     // The ID of the book's current card, if the list has one.
     std::optional<qint64> currentCardId(Book book) const;

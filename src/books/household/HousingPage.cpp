@@ -231,3 +231,11 @@ void HousingPage::situationClicked(int isRetired)
     showSituation();
     situationChanged();
 }
+
+QList<CaptionedField> HousingPage::amenities()
+{
+    QList<CaptionedField> list;
+    for (const Amenity &amenity : Amenities)
+        list.append({QString::fromLatin1(amenity.field), tr(amenity.caption).trimmed()});
+    return list;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "books/forms/CaptionedField.h"
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -26,6 +28,9 @@ public:
     // The widget of a column, named after it (QLineEdit, QComboBox, QCheckBox).
     QWidget *field(const QString &column) const { return m_fields.value(column); }
     QRadioButton *situationButton(int isRetired) const;
+
+    // The amenities of the page, in its order, each with its caption.
+    static QList<CaptionedField> amenities();
 
     // The situation of the house was switched, or the row changed: "Дом жилой"
     // enables the house situation list, "Дом выбыл" the date and reason of

@@ -382,9 +382,29 @@ void LandPage::showCaptions()
     caption(u"VSEGO"_s)->setText(m_settings.totalCaption);
     caption(u"POSEV"_s)->setText(m_settings.sownAreaCaption);
     caption(u"MNOGOLETNIE"_s)->setText(m_settings.perennialCaption);
-    caption(u"VZYATO"_s)->setText(m_settings.book == Book::Household
-                                       ? tr("Б. Всего земли, взятой в пользование у других землевладельцев, в кв. м.")
-                                       : tr("взято в аренду земли"));
+    caption(u"VZYATO"_s)->setText(takenCaption(m_settings.book));
+}
+
+QString LandPage::takenCaption(Book book)
+{
+    return book == Book::Household ? tr("Б. Всего земли, взятой в пользование у других землевладельцев, в кв. м.")
+                                   : tr("взято в аренду земли");
+}
+
+QList<CaptionedField> LandPage::captionedFields(const LandPeriodSettings &settings)
+{
+    const QHash<QString, QString> byBook{{u"VSEGO"_s, settings.totalCaption},
+                                         {u"POSEV"_s, settings.sownAreaCaption},
+                                         {u"MNOGOLETNIE"_s, settings.perennialCaption},
+                                         {u"VZYATO"_s, takenCaption(settings.book)}};
+    QList<CaptionedField> fields;
+    for (const Row &row : Rows) {
+        if (!row.field)
+            continue;
+        const QString field = QString::fromLatin1(row.field);
+        fields.append({field, row.caption ? tr(row.caption) : byBook.value(field), row.indent});
+    }
+    return fields;
 }
 
 void LandPage::changeEvent(QEvent *event)

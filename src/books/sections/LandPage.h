@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/forms/CaptionedField.h"
 #include "books/sections/LandPeriodSettings.h"
 
 #include <QHash>
@@ -54,12 +55,17 @@ public:
     // want them, with the book's captions.
     void apply(const LandPeriodSettings &settings);
 
+    // Every area row of the page, top to bottom, with the captions the book
+    // and the half of the year give it (column 1 names; "_2" is column 2).
+    static QList<CaptionedField> captionedFields(const LandPeriodSettings &settings);
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void build(QWidget *content, UiTexts *texts);
     void showCaptions();
+    static QString takenCaption(Book book);
     void placeActualDate(LandPeriodSettings::DatePlace place);
     void scrollToSownAreaEnd();
 

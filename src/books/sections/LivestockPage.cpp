@@ -231,3 +231,17 @@ LivestockPage::LivestockPage(TFDM &fdm, PromptPort &port, QWidget *parent)
     layout->addWidget(new RowActions(livestock, port, this));
     layout->addWidget(scroll, 1);
 }
+
+QList<CaptionedField> LivestockPage::captionedFields()
+{
+    QList<CaptionedField> fields;
+    for (const Field &field : Fields) {
+        if (field.edit == Edit::ShownOnly)
+            continue;
+        const int indent = field.place == Place::Group || field.place == Place::InnerKind ? 1
+                           : field.place == Place::Part                                  ? 2
+                                                                                          : 0;
+        fields.append({QString::fromLatin1(field.column), tr(field.caption), indent});
+    }
+    return fields;
+}

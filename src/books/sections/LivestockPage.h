@@ -1,5 +1,7 @@
 #pragma once
 
+#include "books/forms/CaptionedField.h"
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -26,6 +28,10 @@ public:
     QLineEdit *field(const QString &column) const { return m_fields.value(column); }
     // The block headed by `column` (a kind's total, or the first column of the header row).
     ExpandableGroup *group(const QString &column) const { return m_groups.value(column); }
+
+    // Every count and catch of the page, top to bottom, with its caption;
+    // the database's date and the calculated heads are left out.
+    static QList<CaptionedField> captionedFields();
 
 private:
     FieldBinding *m_binding;
