@@ -1,6 +1,7 @@
 #include "db/OperationLock.h"
 
 #include "db/ClientStatus.h"
+#include "db/DatabaseLocation.h"
 #include "db/DbSession.h"
 
 #include <QDeadlineTimer>
@@ -133,7 +134,11 @@ void OperationLock::release()
 
 void OperationLock::checkEditsAllowed(DbSession &session)
 {
+    // The in-process engine serves one program alone (it holds the file), so
+    // only a server has other clerks; the probe is a write transaction of its
+    // own, which a save in the one-PC office need not pay for.
+    const QSqlDatabase db = session.database();
     const QString books = QString::fromLatin1(Operations::Books);
-    if (held().value({&session, books}) == 0)
-        const Row probe(session.database(), books);
+    if (DatabaseLocation::namesServer(db.databaseName()) && held().value({&session, books}) == 0)
+        const Row probe(db, books);
 }

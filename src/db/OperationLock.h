@@ -51,8 +51,8 @@ public:
     OperationLock(const OperationLock &) = delete;
     OperationLock &operator=(const OperationLock &) = delete;
 
-    // For an edit: throws OperationBusy(Books) while another connection
-    // holds the books; takes them for a moment only.
+    // For an edit on a server database: throws OperationBusy(Books) while
+    // another connection holds the books; takes them for a moment only.
     static void checkEditsAllowed(DbSession &session);
 
 private:

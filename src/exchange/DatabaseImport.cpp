@@ -2,10 +2,10 @@
 
 #include "app/services/Catalog.h"
 #include "db/DbSession.h"
+#include "db/OperationLock.h"
 #include "exchange/CardCopier.h"
 #include "exchange/DuplicateCheck.h"
 #include "exchange/SourceDatabase.h"
-#include "db/OperationLock.h"
 
 #include <QSqlQuery>
 

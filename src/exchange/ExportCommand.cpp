@@ -6,15 +6,15 @@
 #include "app/services/ProgressWindow.h"
 #include "app/services/PromptPort.h"
 #include "app/services/WorkContext.h"
+#include "db/OperationLock.h"
 #include "db/TFDM.h"
 #include "exchange/BookExport.h"
 #include "exchange/TFExpPK.h"
-#include "db/OperationLock.h"
-
-#include <optional>
 
 #include <QDialog>
 #include <QFileInfo>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,5 @@
-#include "exchange/PeriodSlice.h"
 #include "db/OperationLock.h"
+#include "exchange/PeriodSlice.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,11 +7,13 @@
 #include "app/services/PromptPort.h"
 #include "app/services/ShortDate.h"
 #include "app/services/WorkContext.h"
+#include "db/OperationLock.h"
 #include "db/TFDM.h"
 #include "exchange/DatabaseCopy.h"
 #include "exchange/PeriodSlice.h"
 #include "exchange/TFArh.h"
-#include "db/OperationLock.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 

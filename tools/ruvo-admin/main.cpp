@@ -9,6 +9,7 @@
 #include "app/services/WorkContext.h"
 #include "db/Connection.h"
 #include "db/DatabaseCreator.h"
+#include "db/OperationLock.h"
 #include "db/TFDM.h"
 #include "exchange/BookExport.h"
 #include "demo/DemoOkrug.h"
@@ -24,7 +25,6 @@
 #include "reports/ReportCommand.h"
 #include "reports/RegisterExport.h"
 #include "reports/ReportRows.h"
-#include "db/OperationLock.h"
 
 #include <QApplication>
 #include <QCoreApplication>
