@@ -27,6 +27,7 @@
 #include "Figures.h"
 #include "ImportBench.h"
 #include "RawSql.h"
+#include "support/TestServer.h"
 
 #include "app/services/GuardedApplication.h"
 #include "app/mainwindow/TForm1.h"
@@ -166,7 +167,7 @@ struct Options
 
 // The steps of a measure run, as RUVO_BENCH_STEPS names them.
 const char *const StepNames[] = {"startup", "kato",     "switch", "flk",  "slice",  "export", "table",
-                                 "register", "reports", "farm",   "search", "saves", "import"};
+                                 "register", "reports", "farm",   "search", "saves", "import", "server"};
 
 // ------------------------------------------------------------ start-up child
 
@@ -191,8 +192,12 @@ class Bench
 public:
     explicit Bench(const Options &o) : m_o(o) {}
     int run();
+    // The program on the okrug's database through a Firebird server of its
+    // own on the loopback address: the list load and the card switch.
+    int runOnServer();
 
 private:
+    bool prepare(); // the work folder with its copy of the okrug, the largest settlement
     QString database() const { return m_o.work + u"/p1.fdb"_s; }
     void startups();
     void inProcess();
@@ -233,7 +238,7 @@ private:
     QList<ReportConnection> m_reportConnections;
 };
 
-int Bench::run()
+bool Bench::prepare()
 {
     QDir(m_o.work).removeRecursively();
     if (!QDir().mkpath(m_o.work + u"/isql"_s) || !QFile::copy(m_o.db, database())) {
@@ -248,7 +253,7 @@ int Bench::run()
     m_settlement = largestSettlement(database(), &error);
     if (m_settlement.id == 0) {
         std::fprintf(stderr, "ruvo-bench: %s\n", qPrintable(error));
-        return 1;
+        return false;
     }
     say(u"== %1: %2 (%3 MB), largest settlement \"%4\" with %5 households"_s.arg(
         m_o.label, QFileInfo(m_o.db).fileName(), QString::number(QFileInfo(m_o.db).size() / 1048576),
@@ -256,7 +261,53 @@ int Bench::run()
     say(u"   %1 cores (%2), %3, load average %4"_s.arg(QThread::idealThreadCount())
             .arg(QSysInfo::prettyProductName(), QDateTime::currentDateTime().toString(u"yyyy-MM-dd HH:mm"_s),
                  loadAverage()));
+    return true;
+}
 
+int Bench::runOnServer()
+{
+    if (!prepare())
+        return 1;
+    // Nothing else opens the file while the server holds it.
+    const TestServer server;
+    if (!server.isRunning()) {
+        std::fprintf(stderr, "ruvo-bench: no Firebird server: %s\n", qPrintable(server.errorString()));
+        return 1;
+    }
+    QFile ini(m_o.work + u"/ruvo.ini"_s);
+    if (!ini.open(QIODevice::WriteOnly)
+        || ini.write(u"[DATABASE]\nserver=%1\nuser=%2\npassword=%3\n"_s
+                         .arg(server.location(database()), TestServer::user(), TestServer::password())
+                         .toUtf8())
+               < 0) {
+        std::fprintf(stderr, "ruvo-bench: cannot write %s\n", qPrintable(ini.fileName()));
+        return 1;
+    }
+    ini.close();
+
+    BenchPort port;
+    QString error;
+    std::unique_ptr<TForm1> form = startProgram(port, m_o.work, m_settlement.id, &error);
+    if (!form) {
+        m_report.addFailure(u"program start on the server"_s, error);
+    } else {
+        StatementRecorder recorder(form->fdm());
+        try {
+            changeKato(form->fdm(), recorder);
+            cardSwitch(form->fdm(), recorder);
+        } catch (const std::exception &e) {
+            m_report.addFailure(u"card switch on the server"_s, QString::fromUtf8(e.what()));
+        }
+        form.reset();
+    }
+    say(m_report.text());
+    return 0;
+}
+
+int Bench::run()
+{
+    if (!prepare())
+        return 1;
     if (m_o.wants("startup"))
         startups();
     inProcess();
@@ -1083,6 +1134,8 @@ int usage()
                "                  [--saves N] [--startups N] [--isql-runs N]\n"
                "       ruvo-bench import --db FILE --work DIR [--runs N]\n"
                "          only the import of FILE's cards into another okrug's database\n"
+               "       ruvo-bench server --db FILE --work DIR [--label TEXT] [--switches N]\n"
+               "          the list load and the card switch through a Firebird server on 127.0.0.1\n"
                "The okrugs are made and the sizes chosen by bench/run.\n",
                stderr);
     return 2;
@@ -1126,7 +1179,8 @@ int main(int argc, char *argv[])
     if (command == u"startup-child"_s)
         return startupChild(values.value(u"work"_s), values.value(u"settlement"_s).toInt(),
                             values.value(u"t0"_s).toLongLong());
-    if ((command != u"measure"_s && command != u"import"_s) || !values.contains(u"db"_s) || !values.contains(u"work"_s))
+    if ((command != u"measure"_s && command != u"import"_s && command != u"server"_s) || !values.contains(u"db"_s)
+        || !values.contains(u"work"_s))
         return usage();
     if (command == u"import"_s) {
         Report report;
@@ -1156,5 +1210,5 @@ int main(int argc, char *argv[])
             return usage();
         }
     }
-    return Bench(o).run();
+    return command == u"server"_s ? Bench(o).runOnServer() : Bench(o).run();
 }

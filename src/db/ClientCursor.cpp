@@ -1,5 +1,6 @@
 #include "db/ClientCursor.h"
 
+#include "db/ClientStatus.h"
 #include "db/DbSession.h"
 
 #include <QSqlDriver>
@@ -15,9 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-[[noreturn]] void raise(const ISC_STATUS *status)
+[[noreturn]] void raiseClientError(const ISC_STATUS *status)
 {
     QString text;
     char line[512];
@@ -27,7 +26,20 @@ namespace {
     throw DatabaseError(text, QString::number(isc_sqlcode(status)));
 }
 
-} // namespace
+bool isLockConflict(const ISC_STATUS *status)
+{
+    // Clusters of (kind, value); a string argument is one value, a counted
+    // string two.
+    for (const ISC_STATUS *p = status; *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p++;
+        if (kind == isc_arg_gds
+            && (*p == isc_lock_conflict || *p == isc_update_conflict || *p == isc_deadlock
+                || *p == isc_unique_key_violation))
+            return true;
+        p += kind == isc_arg_cstring ? 2 : 1;
+    }
+    return false;
+}
 
 struct ClientSnapshot::Handles
 {
@@ -45,7 +57,7 @@ ClientSnapshot::ClientSnapshot(QSqlDatabase db)
     static const char parameters[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
     ISC_STATUS_ARRAY status;
     if (isc_start_transaction(status, &d->transaction, 1, &d->database, short(sizeof parameters), parameters))
-        raise(status);
+        raiseClientError(status);
 }
 
 ClientSnapshot::~ClientSnapshot()
@@ -74,7 +86,7 @@ ClientCursor::ClientCursor(ClientSnapshot &snapshot, const QString &sql, const Q
 {
     ISC_STATUS_ARRAY status;
     if (isc_dsql_allocate_statement(status, &d->handles.database, &d->statement))
-        raise(status);
+        raiseClientError(status);
     auto describeRoom = [this](short capacity) {
         d->descriptor.reset(new char[XSQLDA_LENGTH(capacity)]);
         d->sqlda = reinterpret_cast<XSQLDA *>(d->descriptor.get());
@@ -85,11 +97,11 @@ ClientCursor::ClientCursor(ClientSnapshot &snapshot, const QString &sql, const Q
     const QByteArray text = sql.toUtf8();
     if (isc_dsql_prepare(status, &d->handles.transaction, &d->statement, 0, text.constData(), SQL_DIALECT_V6,
                          d->sqlda))
-        raise(status);
+        raiseClientError(status);
     if (d->sqlda->sqld > d->sqlda->sqln) {
         describeRoom(d->sqlda->sqld);
         if (isc_dsql_describe(status, &d->statement, SQL_DIALECT_V6, d->sqlda))
-            raise(status);
+            raiseClientError(status);
     }
     const int columns = d->sqlda->sqld;
     std::vector<size_t> offsets;
@@ -117,7 +129,7 @@ ClientCursor::ClientCursor(ClientSnapshot &snapshot, const QString &sql, const Q
     input->version = SQLDA_VERSION1;
     input->sqln = short(std::max<qsizetype>(1, parameters.size()));
     if (isc_dsql_describe_bind(status, &d->statement, SQL_DIALECT_V6, input))
-        raise(status);
+        raiseClientError(status);
     if (input->sqld != parameters.size())
         throw DatabaseError(u"the statement takes %1 parameters, %2 given"_s.arg(input->sqld).arg(parameters.size()));
     for (int i = 0; i < input->sqld; ++i) {
@@ -131,7 +143,7 @@ ClientCursor::ClientCursor(ClientSnapshot &snapshot, const QString &sql, const Q
     }
     if (isc_dsql_execute(status, &d->handles.transaction, &d->statement, SQL_DIALECT_V6,
                          input->sqld > 0 ? input : nullptr))
-        raise(status);
+        raiseClientError(status);
     d->open = columns > 0;
 }
 
@@ -163,7 +175,7 @@ QStringList ClientCursor::columnNames(const QSqlQuery &prepared)
         sqlda->version = SQLDA_VERSION1;
         sqlda->sqln = capacity;
         if (isc_dsql_describe(status, &statement, SQL_DIALECT_V6, sqlda))
-            raise(status);
+            raiseClientError(status);
         capacity = sqlda->sqld;
     } while (sqlda->sqld > sqlda->sqln);
     QStringList names;
@@ -222,7 +234,7 @@ bool ClientCursor::next()
         return false;
     }
     if (fetched)
-        raise(status);
+        raiseClientError(status);
     return true;
 }
 

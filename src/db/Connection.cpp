@@ -6,8 +6,23 @@
 
 namespace Connection {
 
+Credentials credentials(const DatabaseAddress &address)
+{
+    if (!address.onServer())
+        return {QString::fromLatin1(UserName), QString::fromLatin1(Password)};
+    if (!address.user.isEmpty())
+        return {address.user, address.password};
+    return {qEnvironmentVariable("ISC_USER"), qEnvironmentVariable("ISC_PASSWORD")};
+}
+
 QSqlDatabase open(const QString &name, const QString &location, QString *error)
 {
+    return open(name, DatabaseAddress{location, {}, {}}, error);
+}
+
+QSqlDatabase open(const QString &name, const DatabaseAddress &address, QString *error)
+{
+    const QString &location = address.location;
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
@@ -25,8 +40,9 @@ QSqlDatabase open(const QString &name, const QString &location, QString *error)
                             .arg(db.lastError().text());
         } else {
             db.setDatabaseName(location);
-            db.setUserName(QString::fromLatin1(UserName));
-            db.setPassword(QString::fromLatin1(Password));
+            const Credentials login = credentials(address);
+            db.setUserName(login.user);
+            db.setPassword(login.password);
             db.setConnectOptions(QString::fromLatin1(Options));
             if (db.open())
                 return db;

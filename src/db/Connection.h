@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DatabaseLocation.h"
 #include "db/DbSession.h"
 
 #include <QSqlDatabase>
@@ -13,8 +14,18 @@ public:
     using DatabaseError::DatabaseError;
 };
 
-// Opening and closing connections to p1.fdb with the program's fixed
-// credentials. Connections are named; the caller picks the name.
+// The same for a database on a server: the server may also be out of reach
+// or refuse the login.
+class ServerConnectionError : public ConnectionError
+{
+public:
+    using ConnectionError::ConnectionError;
+};
+
+// Opening and closing connections to p1.fdb: in-process with the program's
+// fixed credentials, on a server with the address's user and password or the
+// client library's environment (ISC_USER, ISC_PASSWORD). Connections are
+// named; the caller picks the name.
 namespace Connection {
 
 inline constexpr char UserName[] = "sysdba";
@@ -28,6 +39,15 @@ inline constexpr char Main[] = "ruvo";
 // "host:/path" for a server). On failure the connection is removed again,
 // *error (if given) says why, and the returned handle is not open.
 QSqlDatabase open(const QString &name, const QString &location, QString *error = nullptr);
+QSqlDatabase open(const QString &name, const DatabaseAddress &address, QString *error = nullptr);
+
+// The user and password a server connection to `address` presents.
+struct Credentials
+{
+    QString user;
+    QString password;
+};
+Credentials credentials(const DatabaseAddress &address);
 
 // Commits what is pending, closes and removes connection `name`; does nothing
 // for an unknown name. Drop your own QSqlDatabase copies first.

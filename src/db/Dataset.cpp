@@ -3,6 +3,7 @@
 #include "db/DatasetSql.h"
 #include "db/DbSession.h"
 #include "db/FieldValues.h"
+#include "db/OperationLock.h"
 
 #include <QPointer>
 #include <QSqlDriver>
@@ -275,10 +276,46 @@ struct Dataset::Private
             const int pos = index.value(result.columns[i].name, -1);
             if (pos < 0 || pos >= dataFields.size())
                 continue;
-            const FieldInfo &f = dataFields[pos];
-            const bool sameType = values[i].metaType() == f.type
-                                  && (!isDecimal(f) || values[i].value<Decimal>().scale() == f.scale);
-            row[pos] = !values[i].isValid() || sameType ? values[i] : FieldValues::convert(values[i], f);
+            row[pos] = asField(values[i], dataFields[pos]);
+        }
+    }
+
+    // A value read by another statement, in the type of field `f`.
+    static QVariant asField(const QVariant &value, const FieldInfo &f)
+    {
+        const bool sameType =
+            value.metaType() == f.type && (!isDecimal(f) || value.value<Decimal>().scale() == f.scale);
+        return !value.isValid() || sameType ? value : FieldValues::convert(value, f);
+    }
+
+    // A modify or a delete must not write over a change another connection
+    // made after the row was read: the row as stored now is compared, in the
+    // fields the modify writes, with the row as read. This runs in the
+    // operation's snapshot, so a change committed after that began makes the
+    // write itself fail with an update conflict instead.
+    void checkUnchanged(const QString &statement) const
+    {
+        const QString sql = currentRowSql(statement);
+        if (sql.isEmpty())
+            return;
+        const Result now = execute(sql, [this](const QString &name) { return statementValue(name); }, false);
+        const auto changed = [this](const QString &detail) {
+            return DatasetError(
+                QStringLiteral("Row changed by another user: %1 %2").arg(q->name(), detail).toStdString());
+        };
+        if (now.rows.isEmpty())
+            throw changed(QStringLiteral("is gone"));
+        const QStringList written = statements->modifySql.isEmpty() ? QStringList() : writtenFields(statements->modifySql);
+        for (int i = 0; i < now.columns.size(); ++i) {
+            const QString &name = now.columns[i].name;
+            const int pos = index.value(name, -1);
+            if (pos < 0 || pos >= dataFields.size() || !written.contains(name))
+                continue;
+            const QVariant stored = asField(now.rows.first()[i], dataFields[pos]);
+            const QVariant seen = q->oldValue(name);
+            const bool storedNull = stored.isNull(), seenNull = seen.isNull();
+            if (storedNull != seenNull || (!storedNull && stored != seen))
+                throw changed(name);
         }
     }
 
@@ -583,8 +620,11 @@ void Dataset::post()
         bool modified = false;
         quint64 generation = 0;
     } snapshot;
+    OperationLock::checkEditsAllowed(d->session);
     try {
         Operation operation(d->session);
+        if (d->state == DatasetState::Edit)
+            d->checkUnchanged(d->statements->modifySql);
         if (beforePost)
             beforePost(*this);
         if (!d->editing()) { // the rule cancelled the input itself
@@ -656,8 +696,10 @@ void Dataset::remove()
     const quint64 generation = d->generation;
     QList<QVariant> removed;
     bool taken = false;
+    OperationLock::checkEditsAllowed(d->session);
     try {
         Operation operation(d->session);
+        d->checkUnchanged(d->statements->deleteSql);
         if (beforeDelete)
             beforeDelete(*this);
         d->execute(d->statements->deleteSql, [this](const QString &name) { return d->statementValue(name); }, false);

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -249,6 +250,28 @@ QVariant toDriver(const QVariant &v)
     if (v.metaType() == QMetaType::fromType<Decimal>())
         return v.value<Decimal>().toString(); // see withExactDecimals
     return v;
+}
+
+QString currentRowSql(const QString &statement)
+{
+    static const QRegularExpression addressed(
+        u"^\\s*(?:update\\s+(\\S+)\\s+set\\s.*?|delete\\s+from\\s+(\\S+))\\s+where\\s+(.*?)\\s*$"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = addressed.match(statement);
+    if (!m.hasMatch() || m.captured(3).contains(u"returning"_s, Qt::CaseInsensitive))
+        return {};
+    const QString table = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+    return u"select * from %1 where %2"_s.arg(table, m.captured(3));
+}
+
+QStringList writtenFields(const QString &modifySql)
+{
+    QStringList fields;
+    for (const QString &name : toPositional(modifySql).names) {
+        if (!name.startsWith(u"OLD_"_s) && !fields.contains(name))
+            fields.append(name);
+    }
+    return fields;
 }
 
 } // namespace DatasetSql

@@ -44,4 +44,12 @@ QString exactDecimalsSql(const QString &sql, const QList<FieldInfo> &columns, co
 // A value ready to bind (Decimal goes as its text, see withExactDecimals).
 QVariant toDriver(const QVariant &value);
 
+// The row a modify ("update T set ... where COND") or a delete ("delete from
+// T where COND") addresses, as stored now: "select * from T where COND";
+// empty for any other statement.
+QString currentRowSql(const QString &statement);
+
+// The fields a modify writes: its ":NAME" values, without the ":OLD_" ones.
+QStringList writtenFields(const QString &modifySql);
+
 } // namespace DatasetSql

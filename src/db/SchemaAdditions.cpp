@@ -63,6 +63,9 @@ const QList<Addition> &additions()
          {u"create table EXTRACT_REGISTER (YEAR_NO smallint not null, NUM integer not null,"
           " CARD_ID integer not null, LS varchar(25), MADE_AT timestamp not null, USER_LOGIN varchar(100),"
           " constraint PK_EXTRACT_REGISTER primary key (YEAR_NO, NUM))"_s}},
+        // One row per operation that one clerk at a time may run; a clerk
+        // running it holds the row (OperationLock).
+        {Kind::Table, u"RUVO_LOCKS"_s, {u"create table RUVO_LOCKS (NAME varchar(31) not null primary key)"_s}},
     };
     return list;
 }

@@ -86,11 +86,19 @@ TFDM::~TFDM()
 
 void TFDM::connectDatabase(const QString &location)
 {
+    connectDatabase(DatabaseAddress{location, {}, {}});
+}
+
+void TFDM::connectDatabase(const DatabaseAddress &address)
+{
     if (isConnected())
         return;
     QString error;
-    if (!Connection::open(m_session.connectionName(), location, &error).isOpen())
+    if (!Connection::open(m_session.connectionName(), address, &error).isOpen()) {
+        if (address.onServer())
+            throw ServerConnectionError(error);
         throw ConnectionError(error);
+    }
     SchemaAdditions::ensure(m_session.database());
 
     // The sections' statements write the columns their tables have.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Dataset.h"
+#include "db/DatabaseLocation.h"
 #include "db/DbSession.h"
 
 #include <QHash>
@@ -39,6 +40,7 @@ public:
 
     // --- connection (DatabaseError when the file cannot be opened)
     void connectDatabase(const QString &location);
+    void connectDatabase(const DatabaseAddress &address);
     void disconnectDatabase(); // commits what is pending
     bool isConnected() const;
     DbSession &session() { return m_session; }

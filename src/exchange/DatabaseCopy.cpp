@@ -1,6 +1,7 @@
 #include "exchange/DatabaseCopy.h"
 
 #include "app/services/ShortDate.h"
+#include "db/DatabaseLocation.h"
 #include "db/DbSession.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QUuid>
 
 #include <stdexcept>
 
@@ -94,18 +96,44 @@ void copyBytes(const QString &source, QFile &target)
         throw CopyFailure(u"cannot write %1: %2"_s.arg(target.fileName(), target.errorString()));
 }
 
-// `nbackup -F`: the copy carries the lock's mark and would wait for its delta.
-void fixUp(const QString &copy)
+// A Firebird tool run with the connection's login in its environment (never
+// on its command line, where every user of the machine could read it).
+void runTool(const QSqlDatabase &db, const QString &tool, const QStringList &arguments)
 {
-    const QString nbackup = QStandardPaths::findExecutable(u"nbackup"_s);
-    if (nbackup.isEmpty())
-        throw CopyFailure(u"nbackup is not installed"_s);
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        throw CopyFailure(tool + u" is not installed"_s);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"ISC_USER"_s, db.userName());
+    env.insert(u"ISC_PASSWORD"_s, db.password());
     QProcess process;
+    process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(nbackup, {u"-F"_s, copy});
+    process.start(program, arguments);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw CopyFailure(u"nbackup -F failed: "_s + QString::fromLocal8Bit(process.readAll()).trimmed()
+        throw CopyFailure(tool + u" failed: "_s + QString::fromLocal8Bit(process.readAll()).trimmed()
                           + process.errorString());
+}
+
+// A database on a server is copied by the server itself, through its service
+// manager: a level-0 physical backup of the database (nbackup's, which runs
+// beside the clerks' work) restored as a database of its own. Both files
+// are written by the server, so `folder` must be one the server can write
+// (the program's own folder when the server runs on the same PC).
+void copyThroughServer(const QSqlDatabase &db, const QString &databasePath, const QString &part)
+{
+    const QString service = DatabaseLocation::serverOf(db.databaseName()) + u":service_mgr"_s;
+    const QString backup = part + u".nbk"_s;
+    try {
+        runTool(db, u"fbsvcmgr"_s,
+                {service, u"action_nbak"_s, u"dbname"_s, databasePath, u"nbk_file"_s, backup, u"nbk_level"_s, u"0"_s});
+        runTool(db, u"fbsvcmgr"_s, {service, u"action_nrest"_s, u"nbk_file"_s, backup, u"dbname"_s, part});
+    } catch (...) {
+        QFile::remove(backup);
+        QFile::remove(part);
+        throw;
+    }
+    QFile::remove(backup);
 }
 
 void syncFile(const QString &path)
@@ -146,6 +174,16 @@ DatabaseCopy::Outcome DatabaseCopy::make(DbSession &session, const QString &fold
         // A copy cut off earlier (a power cut) left the lock on: end it first.
         if (source.locked)
             run(db, u"alter database end backup"_s);
+        if (DatabaseLocation::namesServer(db.databaseName())) {
+            const QString part = folder + u"/P1_"_s + QUuid::createUuid().toString(QUuid::Id128) + u".part"_s;
+            copyThroughServer(db, source.path, part);
+            if (!QFile::rename(part, outcome.target)) {
+                QFile::remove(part);
+                throw CopyFailure(u"cannot rename the copy to "_s + outcome.target);
+            }
+            outcome.copied = true;
+            return outcome;
+        }
 
         QTemporaryFile part(folder + u"/P1_XXXXXX.part"_s);
         if (!part.open())
@@ -156,7 +194,8 @@ DatabaseCopy::Outcome DatabaseCopy::make(DbSession &session, const QString &fold
             lock.end();
         }
         part.close();
-        fixUp(part.fileName());
+        // `nbackup -F`: the copy carries the lock's mark and would wait for its delta.
+        runTool(db, u"nbackup"_s, {u"-F"_s, part.fileName()});
         syncFile(part.fileName());
         // rename() never replaces an existing file: a copy made meanwhile stays.
         if (!QFile::rename(part.fileName(), outcome.target))

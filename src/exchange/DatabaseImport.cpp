@@ -2,6 +2,7 @@
 
 #include "app/services/Catalog.h"
 #include "db/DbSession.h"
+#include "db/OperationLock.h"
 #include "exchange/CardCopier.h"
 #include "exchange/DuplicateCheck.h"
 #include "exchange/SourceDatabase.h"
@@ -52,6 +53,8 @@ void checkVersions(const QSqlDatabase &working, const QSqlDatabase &source)
 ImportLists analyse(DbSession &working, const QSqlDatabase &source, ImportChoice choice)
 {
     ImportLists lists;
+    // Not while another clerk imports: the lists would be out of date at once.
+    const OperationLock lock(working, QString::fromLatin1(Operations::DatabaseImport));
     ReadScope reads(working);
     for (const ImportBook book : chosenBooks(choice)) {
         lists.duplicates.append(ImportBooks::headingLine(book));
@@ -73,6 +76,7 @@ ImportLists analyse(DbSession &working, const QSqlDatabase &source, ImportChoice
 ImportLists run(DbSession &working, const QSqlDatabase &source, ImportChoice choice)
 {
     ImportLists lists;
+    const OperationLock lock(working, QString::fromLatin1(Operations::DatabaseImport), OperationLock::LocksOutEdits);
     Operation operation(working);
     for (const ImportBook book : chosenBooks(choice)) {
         lists.duplicates.append(ImportBooks::headingLine(book));

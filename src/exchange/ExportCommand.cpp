@@ -6,12 +6,15 @@
 #include "app/services/ProgressWindow.h"
 #include "app/services/PromptPort.h"
 #include "app/services/WorkContext.h"
+#include "db/OperationLock.h"
 #include "db/TFDM.h"
 #include "exchange/BookExport.h"
 #include "exchange/TFExpPK.h"
 
 #include <QDialog>
 #include <QFileInfo>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +31,11 @@ ExportCommand::ExportCommand(PromptPort &port, QWidget &mainWindow, TFDM &fdm, c
 
 void ExportCommand::AExportExecute()
 {
+    // Held from before the FLK to the end of the file: a second clerk is
+    // refused before anything runs.
+    std::optional<OperationLock> lock;
+    if (!guarded(m_port, [&] { lock.emplace(m_fdm.session(), QString::fromLatin1(Operations::Export)); }))
+        return;
     const FlkCheckCommand::Outcome flk = m_flk();
     if (!flk.completed || !flk.mandatoryEmpty)
         return; // the FLK window shows why

@@ -1,3 +1,4 @@
+#include "db/OperationLock.h"
 #include "exchange/PeriodSlice.h"
 
 using namespace Qt::StringLiterals;
@@ -14,6 +15,7 @@ std::optional<PeriodSlice::Header> PeriodSlice::activeHeader(TFDM &fdm, int peri
 
 void PeriodSlice::take(TFDM &fdm, int periodId)
 {
+    const OperationLock lock(fdm.session(), QString::fromLatin1(Operations::Slice), OperationLock::LocksOutEdits);
     Operation op(fdm.session());
     fdm.execSql({u"execute procedure SAVE_KPU(?)"_s, {periodId}});
     for (const SqlStatement &statement : archiveStatements(periodId))

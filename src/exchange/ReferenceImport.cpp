@@ -1,6 +1,7 @@
 #include "exchange/ReferenceImport.h"
 
 #include "db/DbSession.h"
+#include "db/OperationLock.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -144,6 +145,7 @@ ReferenceImport::Outcome ReferenceImport::run(DbSession &session, const Referenc
     Outcome outcome;
     const QSqlDatabase db = session.database();
     QHash<const ReferenceTable *, TableCount> counts;
+    const OperationLock lock(session, QString::fromLatin1(Operations::ReferenceImport), OperationLock::LocksOutEdits);
     Operation op(session);
 
     const QSet<int> katoBefore = katoIds(db);

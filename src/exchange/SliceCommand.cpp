@@ -7,10 +7,13 @@
 #include "app/services/PromptPort.h"
 #include "app/services/ShortDate.h"
 #include "app/services/WorkContext.h"
+#include "db/OperationLock.h"
 #include "db/TFDM.h"
 #include "exchange/DatabaseCopy.h"
 #include "exchange/PeriodSlice.h"
 #include "exchange/TFArh.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +28,11 @@ SliceCommand::SliceCommand(PromptPort &port, QWidget &mainWindow, TFDM &fdm, TFA
 bool SliceCommand::AArhExecute(const WorkContext &context)
 {
     bool taken = false;
+    // Held from before the question to the end of the copy: a second clerk
+    // is refused before anything is asked.
+    std::optional<OperationLock> lock;
     guarded(m_port, [&] {
+        lock.emplace(m_fdm.session(), QString::fromLatin1(Operations::Slice), OperationLock::LocksOutEdits);
         m_dialog.prepare(context.PeriodName);
         if (const auto header = PeriodSlice::activeHeader(m_fdm, context.PeriodIndex)) {
             m_dialog.setNotice(catalog(u"a1"_s) + shortDate(header->actualDate) + catalog(u"a2"_s)

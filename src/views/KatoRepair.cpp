@@ -1,6 +1,7 @@
 #include "views/KatoRepair.h"
 
 #include "db/DbSession.h"
+#include "db/OperationLock.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,6 +57,8 @@ int KatoRepair::moveCards(DbSession &session, Book book, const QString &missingI
     const qlonglong from = missingId.toLongLong(&numeric);
     if (!numeric || !settlementId.isValid() || settlementId.isNull())
         return 0;
+    const OperationLock lock(session, QString::fromLatin1(Operations::KatoUpdate));
+    OperationLock::checkEditsAllowed(session);
     Operation operation(session);
     QSqlQuery query = run(session, u"update "_s + table(book) + u" set kato_id = ? where kato_id = ?"_s,
                           {settlementId, from});
@@ -66,6 +69,8 @@ int KatoRepair::moveCards(DbSession &session, Book book, const QString &missingI
 
 void KatoRepair::moveFarm(DbSession &session, qint64 farmId, qint64 settlementId)
 {
+    const OperationLock lock(session, QString::fromLatin1(Operations::KatoUpdate));
+    OperationLock::checkEditsAllowed(session);
     Operation operation(session);
     run(session, u"update kfh_catal set kato_id = ? where id = ?"_s, {settlementId, farmId});
     operation.commit();

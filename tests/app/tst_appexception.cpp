@@ -1,6 +1,7 @@
 #include "app/services/AppException.h"
 #include "app/services/Catalog.h"
 #include "db/Connection.h"
+#include "db/OperationLock.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QtTest>
@@ -87,6 +88,10 @@ const QString NotOpened = QStringLiteral("Не удалось открыть б�
 const QString ForeignSchema = QStringLiteral("В базе данных p1.fdb нет таблицы или поля, которые нужны программе: это "
                                              "база другой программы или другой версии. Восстановите базу данных из "
                                              "резервной копии.");
+const QString RowChanged = QStringLiteral("Запись изменил другой пользователь после того, как вы ее прочитали. Ваши "
+                                          "изменения не сохранены: обновите данные и внесите изменения снова.");
+const QString ConnectionLost = QStringLiteral("Связь с сервером базы данных потеряна: последнее действие не сохранено. "
+                                              "Проверьте сеть и работу сервера и запустите программу снова.");
 const QString General = QStringLiteral("Ошибка базы данных: действие не выполнено. Повторите его; если ошибка "
                                        "повторится, обратитесь к администратору и сообщите ему подробности.");
 
@@ -125,8 +130,30 @@ void TestAppException::engineErrorsSaySomethingToDo_data()
                                                     "KNIGA_PROPERTY - At line 1, column 16 Could not prepare statement"
                                    << "-204" << ForeignSchema << true;
     QTest::newRow("column unknown") << "database" << "Column unknown BVERSION" << "-206" << ForeignSchema << true;
+    // Another clerk's work on a server database.
+    QTest::newRow("update conflict") << "database"
+                                     << "deadlock - update conflicts with concurrent update - concurrent transaction "
+                                        "number is 4711 Unable to execute query"
+                                     << "-913" << RowChanged << true;
+    QTest::newRow("lock conflict") << "database" << "lock conflict on no wait transaction Unable to execute query"
+                                   << "-901" << RowChanged << true;
+    QTest::newRow("row changed since it was read") << "dataset" << "Row changed by another user: TKPUCatal PHONE"
+                                                   << "" << RowChanged << true;
+    QTest::newRow("server gone") << "database"
+                                 << "Error writing data to the connection. - send_packet/send Unable to execute query"
+                                 << "-902" << ConnectionLost << true;
+    QTest::newRow("another clerk slices") << "busy" << "SLICE" << ""
+                                          << "«Создание среза» сейчас выполняет другой пользователь. Повторите, когда "
+                                             "он закончит."
+                                          << false;
+    QTest::newRow("another clerk holds the books")
+        << "busy" << "BOOKS" << ""
+        << "Сейчас другой пользователь выполняет срез или импорт данных. Действие не выполнено: повторите его, "
+           "когда он закончит."
+        << false;
     QTest::newRow("any other engine error")
-        << "database" << "lock conflict on no wait transaction Unable to execute query" << "-901" << General << true;
+        << "database" << "arithmetic exception, numeric overflow, or string truncation Unable to execute query"
+        << "-802" << General << true;
     // The replacement table keeps its behaviour: its catalog texts, nothing under details.
     QTest::newRow("unique key stays a18") << "database"
                                           << "violation of PRIMARY or UNIQUE KEY constraint \"PK_KPU_SRN\""
@@ -152,6 +179,8 @@ void TestAppException::engineErrorsSaySomethingToDo()
             throw DatabaseError(text, code);
         if (kind == QLatin1String("dataset"))
             throw DatasetError(text.toStdString());
+        if (kind == QLatin1String("busy"))
+            throw OperationBusy(text);
         throw std::runtime_error(text.toStdString());
     }));
     QCOMPARE(port.messages().size(), 1);

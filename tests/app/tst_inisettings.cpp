@@ -56,12 +56,50 @@ private slots:
 
     void iniFileUpdatesInPlace();
 
+    void databaseAddress_data();
+    void databaseAddress();
+
 private:
     QString iniPath() const { return iniFileName(m_context.ExeDir); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     WorkContext m_context;
 };
+
+void TestIniSettings::databaseAddress_data()
+{
+    QTest::addColumn<QString>("file"); // empty: no settings file
+    QTest::addColumn<QString>("location"); // "%1": ExeDir
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("onServer");
+
+    QTest::newRow("no file: p1.fdb beside the program") << "" << "%1p1.fdb" << "" << "" << false;
+    QTest::newRow("no DATABASE section") << "[PERIOD]\nlast=3\n" << "%1p1.fdb" << "" << "" << false;
+    QTest::newRow("empty server") << "[DATABASE]\nserver=\nuser=clerk\n" << "%1p1.fdb" << "" << "" << false;
+    QTest::newRow("server with its login")
+        << "[PERIOD]\nlast=3\n[DATABASE]\nserver=office-pc:/srv/ruvo/p1.fdb\nuser=clerk\npassword=Ky=7 x\n"
+        << "office-pc:/srv/ruvo/p1.fdb" << "clerk" << "Ky=7 x" << true;
+    QTest::newRow("port and alias, login from the environment")
+        << "[database]\nSERVER = 10.0.0.5/3051:ruvo\n" << "10.0.0.5/3051:ruvo" << "" << "" << true;
+}
+
+void TestIniSettings::databaseAddress()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, location);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, onServer);
+
+    if (!file.isEmpty())
+        writeText(iniPath(), file);
+    const DatabaseAddress address = ::databaseAddress(m_context.ExeDir);
+    QCOMPARE(address.location, location.arg(m_context.ExeDir));
+    QCOMPARE(address.user, user);
+    QCOMPARE(address.password, password);
+    QCOMPARE(address.onServer(), onServer);
+}
 
 void TestIniSettings::init()
 {

@@ -295,6 +295,12 @@ void TestStartup::failuresBeforeLoginEndTheProgram_data()
         << u"В базе данных p1.fdb нет таблицы или поля, которые нужны программе: это база другой программы или "
            "другой версии. Восстановите базу данных из резервной копии."_s
         << u"Table unknown - KNIGA_PROPERTY"_s;
+    // ruvo.ini names a server database; nothing listens on its port.
+    QTest::newRow("server out of reach")
+        << u"server"_s
+        << u"Сервер базы данных недоступен. Проверьте, что компьютер-сервер включен и доступен по сети, и "
+           "запустите программу снова; если ошибка повторится, обратитесь к администратору."_s
+        << u"Cannot open the database 127.0.0.1/1:/srv/ruvo/p1.fdb"_s;
 }
 
 // The error is shown with the engine's text under details, and the program
@@ -319,6 +325,10 @@ void TestStartup::failuresBeforeLoginEndTheProgram()
                                     "create table OTHER_BOOK (ID integer);\ncommit;\n"_s
                                         .arg(path, QString::fromLatin1(Connection::Password)));
         QVERIFY2(QFile::exists(path), qPrintable(out));
+    } else if (setup == u"server"_s) {
+        QFile ini(iniFileName(m_tdb->exeDir()));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[DATABASE]\nserver=127.0.0.1/1:/srv/ruvo/p1.fdb\nuser=clerk\npassword=secret\n");
     } else if (setup == u"held"_s) {
         other = std::make_unique<OtherProgram>(path);
         QVERIFY2(other->holds(), other->output().constData());

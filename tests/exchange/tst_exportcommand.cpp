@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 #include "db/TFDM.h"
 #include "exchange/BookExport.h"
+#include "db/OperationLock.h"
 #include "exchange/ExportCommand.h"
 #include "exchange/TFExpPK.h"
 #include "flk/TFFLK.h"
@@ -68,6 +69,7 @@ private slots:
     void exportsTheChosenSlice();
     void flkGate_data();
     void flkGate();
+    void refusedWhileAnotherClerkExports();
     void cancelledDialogs_data();
     void cancelledDialogs();
     void emptyPeriodListCannotBeConfirmed();
@@ -214,6 +216,22 @@ void TestExportCommand::flkGate()
     QCOMPARE(m_port.execCount(), 0);
     QVERIFY(m_port.fileRequests().isEmpty());
     QVERIFY(m_port.messages().isEmpty());
+    QVERIFY(m_logged.isEmpty());
+}
+
+void TestExportCommand::refusedWhileAnotherClerkExports()
+{
+    WorkContext other = m_context;
+    TFDM clerk(other);
+    clerk.connectDatabase(m_db->path());
+    {
+        const OperationLock exporting(clerk.session(), QString::fromLatin1(Operations::Export));
+        run();
+    }
+    QCOMPARE(m_flkRuns, 0);
+    QCOMPARE(m_port.execCount(), 0);
+    QCOMPARE(m_port.texts(),
+             QStringList{u"«Экспорт» сейчас выполняет другой пользователь. Повторите, когда он закончит."_s});
     QVERIFY(m_logged.isEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "app/mainwindow/TForm1.h"
 #include "app/services/Catalog.h"
 #include "app/services/LogManager.h"
+#include "db/Connection.h"
+#include "db/OperationLock.h"
 #include "db/TFDM.h"
 #include "exchange/PeriodSlice.h"
 #include "exchange/TFArh.h"
@@ -66,6 +68,7 @@ private slots:
     void failureHalfWayLeavesEverythingAsItWas();
     void archiveFolderThatCannotBeMadeIsShown();
     void kazakhInterfaceKeepsTheLogRussian();
+    void refusedWhileAnotherClerkSlices();
 
 private:
     void start();
@@ -235,4 +238,25 @@ void TestSliceCommand::kazakhInterfaceKeepsTheLogRussian()
 }
 
 QTEST_MAIN(TestSliceCommand)
+// Another clerk's slice on the same database: refused before the question.
+void TestSliceCommand::refusedWhileAnotherClerkSlices()
+{
+    start();
+    QString error;
+    QVERIFY2(Connection::open(u"other clerk"_s, m_tdb->path(), &error).isOpen(), qPrintable(error));
+    {
+        DbSession other(u"other clerk"_s);
+        const OperationLock slicing(other, QString::fromLatin1(Operations::Slice), OperationLock::LocksOutEdits);
+        m_form->actions().AArh->trigger();
+    }
+    Connection::close(u"other clerk"_s);
+    QCOMPARE(m_port->execCount(), 0);
+    QCOMPARE(m_port->texts(),
+             QStringList{u"«Создание среза» сейчас выполняет другой пользователь. Повторите, когда он закончит."_s});
+    QCOMPARE(m_port->progressTexts(), QStringList());
+    QCOMPARE(m_logged, QStringList());
+    QCOMPARE(scalar(db(), u"select count(*) from EXPORT_PERIOD"_s).toInt(), 0);
+    QVERIFY(!QFileInfo::exists(m_tdb->exeDir() + u"archive"_s));
+}
+
 #include "tst_slicecommand.moc"

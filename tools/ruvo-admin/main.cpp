@@ -9,6 +9,7 @@
 #include "app/services/WorkContext.h"
 #include "db/Connection.h"
 #include "db/DatabaseCreator.h"
+#include "db/OperationLock.h"
 #include "db/TFDM.h"
 #include "exchange/BookExport.h"
 #include "demo/DemoOkrug.h"
@@ -80,6 +81,10 @@ const char usageText[] =
     "      Bring the household and farm cards of the database SOURCE into DB,\n"
     "      skipping those DB holds already. See ruvo-admin import-db --help.\n"
     "  ruvo-admin --help\n"
+    "\n"
+    "DB is a database file, or one on a Firebird server: HOST:PATH,\n"
+    "HOST/PORT:PATH or HOST:ALIAS. For a server, --user NAME and --password WORD\n"
+    "give the login (by default the ISC_USER and ISC_PASSWORD variables).\n"
     "\n"
     "Exit codes: 0 done, 1 failed, 2 wrong arguments (flk, slice: see their help).\n";
 
@@ -392,6 +397,14 @@ struct BatchArgs
     std::optional<int> period;
     QHash<QString, QString> options;
     QString option(const QString &name) const { return options.value(name); }
+    // DB with --user and --password (a server's login; without them the
+    // client library's ISC_USER and ISC_PASSWORD).
+    DatabaseAddress address() const
+    {
+        return {DatabaseLocation::normalized(db), option(QStringLiteral("--user")), option(QStringLiteral("--password"))};
+    }
+    // A file DB that is not there; a server answers for its own databases.
+    bool databaseMissing() const { return !DatabaseLocation::namesServer(db) && !QFileInfo(db).isFile(); }
 };
 
 // Reads `args` into `out`. Returns the exit code when the command ends here
@@ -432,7 +445,7 @@ std::optional<int> readBatchArgs(const QStringList &args, const char *command, c
                                           .arg(value),
                                       usage);
             out.period = int(*v);
-        } else if (options.contains(name)) {
+        } else if (options.contains(name) || name == u"--user" || name == u"--password") {
             out.options.insert(name, value);
         } else {
             return wrongArguments(QStringLiteral("unknown option %1.").arg(name), usage);
@@ -451,7 +464,7 @@ int flk(const QStringList &args)
     const QString out = a.option(QStringLiteral("--out"));
     if (path.isEmpty() || !period)
         return wrongArguments(QStringLiteral("flk needs a DB and --period."), flkUsageText);
-    if (!QFileInfo(path).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
 
     WorkContext context;
@@ -460,7 +473,7 @@ int flk(const QStringList &args)
     FlkLists lists;
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         runFlk(fdm, context, lists);
         if (out.isEmpty()) {
             const QByteArray bytes = FlkResultFile::bytes(lists);
@@ -485,7 +498,7 @@ int exportBook(const QStringList &args)
     const QString out = a.option(QStringLiteral("--out"));
     if (path.isEmpty() || !period || out.isEmpty())
         return wrongArguments(QStringLiteral("export needs a DB, --period and --out."), exportUsageText);
-    if (!QFileInfo(path).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
 
     WorkContext context;
@@ -493,7 +506,7 @@ int exportBook(const QStringList &args)
     context.PeriodHalf = *period % 2 ? QStringLiteral("2") : QStringLiteral("1");
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         FlkLists lists;
         runFlk(fdm, context, lists);
         if (!lists.mandatory.isEmpty()) {
@@ -501,6 +514,7 @@ int exportBook(const QStringList &args)
                                          "was exported (ruvo-admin flk lists them)."));
             return BatchRefused;
         }
+        const OperationLock lock(fdm.session(), QString::fromLatin1(Operations::Export));
         const QSqlDatabase db = fdm.session().database();
         const std::optional<BookExport::Slice> slice = BookExport::activeSlice(db, *period);
         if (!slice)
@@ -526,6 +540,15 @@ int exportBook(const QStringList &args)
     return BatchDone;
 }
 
+// Beside a database file; for a server database the program's own folder,
+// as the program keeps it.
+QString archiveFolder(const QString &db)
+{
+    const QString folder = DatabaseLocation::namesServer(db) ? QCoreApplication::applicationDirPath()
+                                                             : QFileInfo(db).absolutePath();
+    return folder + QStringLiteral("/archive");
+}
+
 int slice(const QStringList &args)
 {
     BatchArgs a;
@@ -536,18 +559,18 @@ int slice(const QStringList &args)
     if (path.isEmpty() || !period)
         return wrongArguments(QStringLiteral("slice needs a DB and --period."), sliceUsageText);
     const QFileInfo db(path);
-    if (!db.isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(db.absoluteFilePath()));
 
     WorkContext context;
     context.PeriodIndex = *period;
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(db.absoluteFilePath());
+        fdm.connectDatabase(a.address());
         PeriodSlice::take(fdm, *period);
         print(stdout, catalog(QStringLiteral("a3")));
         const DatabaseCopy::Outcome copy =
-            DatabaseCopy::make(fdm.session(), db.absolutePath() + QStringLiteral("/archive"), QDate::currentDate());
+            DatabaseCopy::make(fdm.session(), archiveFolder(a.db), QDate::currentDate());
         print(stdout, DatabaseCopy::logLine(copy.copied));
         if (copy.copied)
             print(stdout, copy.target);
@@ -584,7 +607,7 @@ int report(const QStringList &args)
     const ReportCatalogEntry *entry = ReportCatalogEntry::find(item);
     if (!entry)
         return wrongArguments(QStringLiteral("there is no report item \"%1\" in the menu.").arg(item), reportUsageText);
-    if (!QFileInfo(path).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
 
     WorkContext context;
@@ -599,7 +622,7 @@ int report(const QStringList &args)
     context.PeriodHalf = PeriodList::half(*period);
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         fdm.TKnigaProperty.open();
         context.OkrugKatoPrefix = fdm.TKnigaProperty.value(QStringLiteral("KATO")).toString().left(6);
         context.OkrugName = fdm.TKnigaProperty.value(QStringLiteral("NAME_SO")).toString();
@@ -628,7 +651,7 @@ int extract(const QStringList &args)
         return wrongArguments(QStringLiteral("extract needs a DB, --card with a whole number and --pdf."),
                               extractUsageText);
     const QFileInfo db(a.db);
-    if (!db.isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(db.absoluteFilePath()));
 
     const bool kazakh = lang == u"kk";
@@ -637,21 +660,21 @@ int extract(const QStringList &args)
         LanguageManager::GetInstance().registerFile(exeDir + QStringLiteral("kaz.lng"));
         LanguageManager::GetInstance().setActive(LanguageManager::Kazakh);
     }
-    // The log of the program that keeps DB.
-    const QString dbDir = db.absolutePath() + u'/';
+    // The log of the program that keeps DB (for a server database, our own).
+    const QString dbDir = DatabaseLocation::namesServer(a.db) ? exeDir : db.absolutePath() + u'/';
     QDir(dbDir).mkpath(QStringLiteral("logs"));
     TLogManager::GetInstance().FileName = TLogManager::LogFileName(dbDir, QDate::currentDate());
     try {
         WorkContext context;
         TFDM fdm(context);
-        fdm.connectDatabase(db.absoluteFilePath());
+        fdm.connectDatabase(a.address());
         const auto made = ExtractCommand(fdm.session(), exeDir, kazakh, QStringLiteral("ruvo-admin"))
                               .make(card, QDateTime::currentDateTime(),
                                     [&pdf](const ReportDocument &document) { document.writePdf(pdf); });
         if (!made) {
             print(stderr, QStringLiteral("ruvo-admin: there is no household card %1 in %2; nothing was written.")
                               .arg(card)
-                              .arg(db.absoluteFilePath()));
+                              .arg(a.address().location));
             return BatchRefused;
         }
         print(stdout, QStringLiteral("Wrote extract No. %1 of %2 (LS %3) to %4")
@@ -682,7 +705,7 @@ int xlsx(const QStringList &args)
         return wrongArguments(QStringLiteral("--lang does not take \"%1\".").arg(lang), xlsxUsageText);
     if (path.isEmpty() || a.period || !book || out.isEmpty())
         return wrongArguments(QStringLiteral("xlsx needs a DB, --book and --out (and no --period)."), xlsxUsageText);
-    if (!QFileInfo(path).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(path).absoluteFilePath()));
 
     WorkContext context;
@@ -693,7 +716,7 @@ int xlsx(const QStringList &args)
     }
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(path).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         const int rows = RegisterExport::write(fdm.session().database(), *book,
                                                RegisterExport::Language::current(context.ExeDir), out);
         print(stdout, QStringLiteral("Wrote %1 rows to %2").arg(rows).arg(QFileInfo(out).absoluteFilePath()));
@@ -716,7 +739,7 @@ int importSpr(const QStringList &args)
         return *end;
     if (a.db.isEmpty() || file.isEmpty() || a.period)
         return wrongArguments(QStringLiteral("import-spr needs a DB and a FILE (and no --period)."), importSprUsageText);
-    if (!QFileInfo(a.db).isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(QFileInfo(a.db).absoluteFilePath()));
     if (!QFileInfo(file).isFile())
         return batchError(catalog(QStringLiteral("a17")) + QStringLiteral(": ") + QFileInfo(file).absoluteFilePath());
@@ -729,7 +752,7 @@ int importSpr(const QStringList &args)
     WorkContext context;
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(QFileInfo(a.db).absoluteFilePath());
+        fdm.connectDatabase(a.address());
         const ReferenceImport::Outcome outcome = ReferenceImport::run(
             fdm.session(), spr, dryRun ? ReferenceImport::Mode::Preview : ReferenceImport::Mode::Commit);
         for (const QString &line : ReferenceImport::summary(outcome))
@@ -763,7 +786,7 @@ int importDb(const QStringList &args)
         return wrongArguments(QStringLiteral("import-db needs a DB and a SOURCE (and no --period)."), importDbUsageText);
     const QFileInfo db(a.db);
     const QFileInfo sourceFile(a.morePaths.first());
-    if (!db.isFile())
+    if (a.databaseMissing())
         return batchError(QStringLiteral("there is no database at %1.").arg(db.absoluteFilePath()));
     if (!sourceFile.isFile())
         return batchError(catalog(QStringLiteral("a17")) + QStringLiteral(": ") + sourceFile.absoluteFilePath());
@@ -776,7 +799,7 @@ int importDb(const QStringList &args)
     WorkContext context;
     try {
         TFDM fdm(context);
-        fdm.connectDatabase(db.absoluteFilePath());
+        fdm.connectDatabase(a.address());
         SourceDatabase source;
         try {
             source.open(sourceFile.absoluteFilePath());

@@ -13,7 +13,6 @@
 #include "app/mainwindow/TForm1.h"
 #include "app/mainwindow/TFproper.h"
 #include "books/household/HousingPage.h"
-#include "db/DatabaseLocation.h"
 #include "db/TFDM.h"
 
 #include <QCoreApplication>
@@ -63,7 +62,7 @@ bool StartupSequence::steps()
     WorkContext &ctx = m_form.context();
     TFDM &fdm = m_form.fdm();
 
-    fdm.connectDatabase(DatabaseLocation::forExeDir(ctx.ExeDir));
+    fdm.connectDatabase(databaseAddress(ctx.ExeDir));
     fdm.TKnigaProperty.open();
     fdm.TKnigaKato.open();
     LanguageManager &language = LanguageManager::GetInstance();

@@ -68,6 +68,17 @@ int openIni(WorkContext &context)
     return language;
 }
 
+DatabaseAddress databaseAddress(const QString &exeDir)
+{
+    IniFile ini;
+    ini.load(iniFileName(exeDir));
+    const QString section = QStringLiteral("DATABASE");
+    const QString server = ini.value(section, QStringLiteral("server"));
+    if (server.isEmpty())
+        return {DatabaseLocation::forExeDir(exeDir), {}, {}};
+    return {server, ini.value(section, QStringLiteral("user")), ini.value(section, QStringLiteral("password"))};
+}
+
 bool languageSwitchWanted(int storedLanguage, int activeLanguage)
 {
     return storedLanguage != LanguageId::None && storedLanguage != activeLanguage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/WorkContext.h"
+#include "db/DatabaseLocation.h"
 
 #include <QDateTime>
 #include <QString>
@@ -45,3 +46,9 @@ void saveIniErr(const WorkContext &context, const QDateTime &now = QDateTime::cu
 
 // Start is refused while now lies before the stored lock.
 bool lockInForce(const WorkContext &context, const QDateTime &now = QDateTime::currentDateTime());
+
+// The database the program opens: [DATABASE] server= names one on a Firebird
+// server ("host[/port]:path" or "host:alias"), with user= and password= for
+// it (when absent, the client library's ISC_USER and ISC_PASSWORD); without
+// it, p1.fdb beside the program. Read before connecting, never written.
+DatabaseAddress databaseAddress(const QString &exeDir);
