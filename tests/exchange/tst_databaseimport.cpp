@@ -9,12 +9,12 @@
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
+#include "support/TestFiles.h"
 #include "support/TestProcess.h"
 #include "support/TestSql.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -61,16 +61,6 @@ qint64 farm(const QSqlDatabase &db, qint64 kato, const QVariant &bin, const QVar
 {
     return insertReturning(db, u"insert into KFH_CATAL (BIN, IIN, FIO, RNN, KATO_ID) values (?, ?, ?, ?, ?)"_s,
                            {bin, iin, fio, rnn, kato});
-}
-
-QByteArray fileHash(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
 }
 
 QStringList items(const QListWidget *list)

@@ -4,9 +4,9 @@
 #include "exchange/DatabaseCopy.h"
 #include "exchange/PeriodSlice.h"
 #include "support/TestDatabase.h"
+#include "support/TestFiles.h"
 #include "support/TestSql.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -30,16 +30,6 @@ const QStringList SlicedTables = {
     u"KPU_VTT"_s, u"KPU_ZAKUP"_s, u"OBOR"_s, u"POSTR_RAST"_s, u"POSTR_ZHIV"_s,
     u"TEHNIKA"_s, u"TEPLITSY"_s, u"ZEM"_s, u"ZHIV"_s,
 };
-
-QByteArray fileHash(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
-}
 
 struct Run
 {

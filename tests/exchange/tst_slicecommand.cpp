@@ -10,10 +10,10 @@
 #include "support/MarkingTranslator.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
+#include "support/TestFiles.h"
 #include "support/TestSql.h"
 
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -29,16 +29,6 @@ namespace {
 QString today()
 {
     return QDate::currentDate().toString(u"dd.MM.yyyy"_s);
-}
-
-QByteArray fileHash(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&f);
-    return hash.result();
 }
 
 // What the dialog showed when it came up.
