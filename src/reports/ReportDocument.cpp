@@ -1,6 +1,8 @@
 #include "reports/ReportDocument.h"
 
 #include "reports/BodyTable.h"
+#include "reports/GridPages.h"
+#include "reports/ReportText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -24,42 +26,14 @@ namespace {
 
 constexpr double Gap = 8; // between header, body and footer, in pixels
 
-const char *const BaseStyle = "table { border-collapse: collapse; } "
-                              "td, th { border: 1px solid black; padding: 2px; } "
-                              "td.num, th.num { text-align: right; }";
-
-// Qt's rich text drops the style sheet's cell border from a cell that has a
-// style attribute of its own (a heading set in a smaller font): such a cell
-// gets the border in front of its own declarations, which may still remove it.
-QString withCellBorders(const QString &html)
-{
-    static const QRegularExpression styledCell(u"(<t[dh]\\b[^>]*\\sstyle\\s*=\\s*\")"_s,
-                                               QRegularExpression::CaseInsensitiveOption);
-    QString result = html;
-    return result.replace(styledCell, u"\\1border: 1px solid black; padding: 2px; "_s);
-}
-
-std::unique_ptr<QTextDocument> documentOf(const QString &html, double width)
-{
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultStyleSheet(QString::fromLatin1(BaseStyle));
-    QFont font = doc->defaultFont();
-    font.setPointSizeF(9);
-    doc->setDefaultFont(font);
-    doc->setDocumentMargin(0);
-    doc->setHtml(withCellBorders(html));
-    doc->setTextWidth(width);
-    return doc;
-}
-
 ReportLayoutError writeFailure(const QString &path)
 {
     return ReportLayoutError(QCoreApplication::translate("ReportDocument", "Не удалось записать файл %1. Выберите другую папку или другое имя файла.")
                                  .arg(QDir::toNativeSeparators(path)));
 }
 
-// One page of the body: page `index` of a document laid out in pages of
-// the body's height.
+// One page of the body laid out by the rich-text engine: page `index` of a
+// document laid out in pages of the body's height.
 struct BodyPage
 {
     std::shared_ptr<const QTextDocument> document;
@@ -67,28 +41,30 @@ struct BodyPage
     double height; // of its visible part
 };
 
-// The first table of the document with header rows, if any.
-const QTextTable *headerTable(const QTextDocument &doc)
+class DocumentPages : public BodyPages
 {
-    for (QTextFrame *frame : doc.rootFrame()->childFrames()) {
-        const auto *table = qobject_cast<const QTextTable *>(frame);
-        if (table && table->format().headerRowCount() > 0)
-            return table;
-    }
-    return nullptr;
-}
+public:
+    DocumentPages(QList<BodyPage> pages, double pageHeight) : m_pages(std::move(pages)), m_pageHeight(pageHeight) {}
 
-// Whether the table's column widths come from the layout alone: then a page
-// of its rows gets the same columns as the whole table would. Columns sized
-// by their content would differ from page to page.
-bool sizedByLayout(const QTextTable &table)
-{
-    const QTextTableFormat format = table.format();
-    const QList<QTextLength> columns = format.columnWidthConstraints();
-    return format.width().type() != QTextLength::VariableLength && columns.size() == table.columns()
-           && std::none_of(columns.cbegin(), columns.cend(),
-                           [](const QTextLength &c) { return c.type() == QTextLength::VariableLength; });
-}
+    int count() const override { return int(m_pages.size()); }
+
+    void draw(QPainter &painter, int index) const override
+    {
+        const BodyPage &page = m_pages[index];
+        const QRectF clip(0, page.index * m_pageHeight, page.document->textWidth(), page.height);
+        painter.save();
+        painter.translate(0, -clip.top());
+        painter.setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        page.document->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+
+private:
+    QList<BodyPage> m_pages;
+    double m_pageHeight;
+};
 
 // The body rows of a table that end on the document's first page, and where
 // the page's visible part ends: at the page's foot, or just above the text
@@ -126,7 +102,7 @@ FirstPage firstPage(const QTextDocument &doc, const QTextTable &table, double pa
 // Every page of `html` laid out as one document.
 QList<BodyPage> wholePages(const QString &html, const QSizeF &page)
 {
-    std::shared_ptr<QTextDocument> doc = documentOf(html, page.width());
+    std::shared_ptr<QTextDocument> doc = ReportText::document(html, page.width());
     doc->setPageSize(page);
     QList<BodyPage> pages;
     for (int i = 0; i < doc->pageCount(); ++i)
@@ -134,14 +110,14 @@ QList<BodyPage> wholePages(const QString &html, const QSizeF &page)
     return pages;
 }
 
-// The body in pages. Qt lays out one long table in time that grows faster
-// than its rows, so the rows of the body's header table are laid out a page
-// at a time when its columns do not depend on their content: each page a
-// document of the table's header and the rows that fit on its first page,
-// the heading before the table on the first, the text after it with the last.
-QList<BodyPage> bodyPages(const QString &html, const QSizeF &page)
+// The body in pages by the engine. Qt lays out one long table in time that
+// grows faster than its rows, so the rows of the body's header table are
+// laid out a page at a time when its columns do not depend on their content:
+// each page a document of the table's header and the rows that fit on its
+// first page, the heading before the table on the first, the text after it
+// with the last.
+QList<BodyPage> enginePages(const QString &html, const std::optional<BodyTable> &table, const QSizeF &page)
 {
-    const std::optional<BodyTable> table = BodyTable::split(html);
     if (!table || table->rows.isEmpty())
         return wholePages(html, page);
     QList<BodyPage> pages;
@@ -149,10 +125,10 @@ QList<BodyPage> bodyPages(const QString &html, const QSizeF &page)
     qsizetype take = 32;
     while (true) {
         take = qMin(take, table->rows.size() - from);
-        std::shared_ptr<QTextDocument> doc = documentOf(table->part(from, take), page.width());
+        std::shared_ptr<QTextDocument> doc = ReportText::document(table->part(from, take), page.width());
         doc->setPageSize(page);
-        const QTextTable *rows = headerTable(*doc);
-        if (!rows || !sizedByLayout(*rows))
+        const QTextTable *rows = ReportText::headerTable(*doc);
+        if (!rows || !ReportText::sizedByLayout(*rows))
             return wholePages(html, page);
         const FirstPage first = firstPage(*doc, *rows, page.height());
         const int fit = first.rows;
@@ -174,6 +150,18 @@ QList<BodyPage> bodyPages(const QString &html, const QSizeF &page)
     }
 }
 
+// The body in pages: a table of plain rows drawn by our own code, anything
+// else by the engine.
+std::unique_ptr<BodyPages> bodyPages(const QString &html, const QSizeF &page)
+{
+    const std::optional<BodyTable> table = BodyTable::split(html);
+    if (table) {
+        if (std::unique_ptr<GridPages> grid = GridPages::make(*table, page))
+            return grid;
+    }
+    return std::make_unique<DocumentPages>(enginePages(html, table, page), page.height());
+}
+
 // The body cut into pages of one printable area, below the header and above
 // the footer.
 struct Pages
@@ -183,7 +171,7 @@ struct Pages
     double headerHeight;
     double footerHeight;
     double bodyHeight;
-    QList<BodyPage> body;
+    std::unique_ptr<BodyPages> body;
     int count;
 };
 
@@ -192,33 +180,27 @@ Pages layOut(const RenderedReport &report, const QRectF &page)
     Pages pages{page.width(), page.height(), 0, 0, 0, {}, 0};
     // Header and footer heights are those of the last page's texts: the
     // widest page number.
-    pages.headerHeight = documentOf(report.headerFor(999, 999), pages.width)->size().height();
-    pages.footerHeight = documentOf(report.footerFor(999, 999), pages.width)->size().height();
+    pages.headerHeight = ReportText::document(report.headerFor(999, 999), pages.width)->size().height();
+    pages.footerHeight = ReportText::document(report.footerFor(999, 999), pages.width)->size().height();
     pages.bodyHeight = qMax(50.0, pages.height - pages.headerHeight - pages.footerHeight - 2 * Gap);
     pages.body = bodyPages(report.body, QSizeF(pages.width, pages.bodyHeight));
-    pages.count = int(pages.body.size());
+    pages.count = pages.body->count();
     return pages;
 }
 
 // Page `index` (from 0) with the painter's origin at the printable area's corner.
 void drawPage(QPainter &painter, const RenderedReport &report, const Pages &pages, int index)
 {
-    documentOf(report.headerFor(index + 1, pages.count), pages.width)->drawContents(&painter);
+    ReportText::document(report.headerFor(index + 1, pages.count), pages.width)->drawContents(&painter);
 
     painter.save();
     painter.translate(0, pages.headerHeight + Gap);
-    const BodyPage &body = pages.body[index];
-    const QRectF clip(0, body.index * pages.bodyHeight, pages.width, body.height);
-    painter.translate(0, -clip.top());
-    painter.setClipRect(clip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
-    body.document->documentLayout()->draw(&painter, context);
+    pages.body->draw(painter, index);
     painter.restore();
 
     painter.save();
     painter.translate(0, pages.height - pages.footerHeight);
-    documentOf(report.footerFor(index + 1, pages.count), pages.width)->drawContents(&painter);
+    ReportText::document(report.footerFor(index + 1, pages.count), pages.width)->drawContents(&painter);
     painter.restore();
 }
 
@@ -281,7 +263,7 @@ void ReportDocument::writePdf(const QString &path) const
 void ReportDocument::writeOdf(const QString &path) const
 {
     // The editable copy holds the body: a word processor numbers its own pages.
-    const std::unique_ptr<QTextDocument> doc = documentOf(m_report.headerFor(1, 1) + m_report.body, 800);
+    const std::unique_ptr<QTextDocument> doc = ReportText::document(m_report.headerFor(1, 1) + m_report.body, 800);
     QTextDocumentWriter writer(path, "odf");
     if (!writer.write(doc.get()))
         throw writeFailure(path);

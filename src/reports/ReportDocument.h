@@ -10,9 +10,9 @@ class QImage;
 class QPainter;
 class QPrinter;
 
-// A rendered report laid out for a printer: the body as one rich-text
-// document cut into pages (tables repeat their <thead> rows on every page),
-// with the page header above and the footer ("Страница N из M") below each.
+// A rendered report laid out for a printer: the body cut into pages (tables
+// repeat their <thead> rows on every page, a row is never cut), with the
+// page header above and the footer ("Страница N из M") below each.
 class ReportDocument
 {
 public:

@@ -101,6 +101,7 @@ private slots:
     void pageImages();
     void bodyTableSplit_data();
     void bodyTableSplit();
+    void longTablesBreakBetweenRows_data();
     void longTablesBreakBetweenRows();
     void preview();
 };
@@ -541,16 +542,25 @@ void TestReportEngine::bodyTableSplit()
     }
 }
 
+void TestReportEngine::longTablesBreakBetweenRows_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain rows") << u"{{NAME}}"_s;
+    QTest::newRow("styled rows") << u"<i>{{NAME}}</i>"_s; // laid out by the rich-text engine
+}
+
 // A table of many pages: each page repeats the header rows under the page
 // header and carries its number of the count; every row stands whole on one
 // page, once, in order, even a row of several lines at a page's foot.
 void TestReportEngine::longTablesBreakBetweenRows()
 {
+    QFETCH(QString, name);
     const ReportLayout layout = ReportLayout::parse(
         u"[report R]\ntitle = Перечень\nconnections = rep1\nheader = <p>{{title}}</p>\n"
         "footer = <p>Лист {{page}} из {{pages}}</p>\n---\n<p>Заголовок формы</p>"
         "<table width=\"100%\"><thead><tr><th width=\"30%\">Шапка</th><th width=\"70%\">Строки</th></tr></thead>"
-        "{{#rep1}}<tr><td>{{NAME}}</td><td>{{{LINES}}}</td></tr>{{/rep1}}</table><p>Подпись</p>"_s,
+        "{{#rep1}}<tr><td>%1</td><td>{{{LINES}}}</td></tr>{{/rep1}}</table><p>Подпись</p>"_s.arg(name),
         u"t.rav"_s);
     constexpr int count = 400;
     QList<QVariantMap> rows;
