@@ -6,6 +6,7 @@
 #include "exchange/DatabaseImport.h"
 #include "exchange/SourceDatabase.h"
 #include "exchange/TFImportData.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
@@ -394,9 +395,7 @@ void TestDatabaseImport::dialogAnalysesAndImports()
     QVERIFY(dialog.importButton()->isEnabled());
 
     QStringList logged;
-    TLogManager::GetInstance().OnLogEvent = [&logged](const QString &line, TLogMsgType kind) {
-        logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(logged);
     QTest::mouseClick(dialog.importButton(), Qt::LeftButton);
     TLogManager::GetInstance().OnLogEvent = {};
     const qint64 newId = scalar(work(), u"select max(ID) from KPU_CATAL"_s).toLongLong();
@@ -479,9 +478,7 @@ void TestDatabaseImport::importWithoutAnalysisSaysSo()
     ScriptedPromptPort port;
     TFImportData dialog(*m_session, port);
     QStringList logged;
-    TLogManager::GetInstance().OnLogEvent = [&logged](const QString &line, TLogMsgType kind) {
-        logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(logged);
     dialog.ImportClick();
     TLogManager::GetInstance().OnLogEvent = {};
     QCOMPARE(port.texts(), QStringList{u"БД не обнаружена"_s});

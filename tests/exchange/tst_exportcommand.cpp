@@ -11,6 +11,7 @@
 #include "exchange/ExportCommand.h"
 #include "exchange/TFExpPK.h"
 #include "flk/TFFLK.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestProcess.h"
@@ -117,9 +118,7 @@ void TestExportCommand::init()
     TLogManager &log = TLogManager::GetInstance();
     log.FileName = m_db->exeDir() + u"log.log"_s;
     log.LogEvent = true;
-    log.OnLogEvent = [this](const QString &line, TLogMsgType kind) {
-        m_logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(m_logged);
     m_context.ExeDir = m_db->exeDir();
     m_context.OkrugKatoPrefix = u"195230"_s;
     m_main = std::make_unique<QMainWindow>();

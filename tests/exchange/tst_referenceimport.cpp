@@ -7,6 +7,7 @@
 #include "db/TFDM.h"
 #include "exchange/ReferenceFile.h"
 #include "exchange/ReferenceImport.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
@@ -153,9 +154,7 @@ std::unique_ptr<TForm1> TestReferenceImport::startForm()
     auto form = startMainWindow(*m_port, m_tdb->exeDir(), 3, 0, u"ivanov"_s);
     m_port->clearRecord();
     m_logged.clear();
-    TLogManager::GetInstance().OnLogEvent = [this](const QString &line, TLogMsgType kind) {
-        m_logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(m_logged);
     return form;
 }
 

@@ -6,6 +6,7 @@
 #include "db/TFDM.h"
 #include "exchange/PeriodSlice.h"
 #include "exchange/TFArh.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/MarkingTranslator.h"
 #include "support/ScriptedPromptPort.h"
@@ -94,9 +95,7 @@ void TestSliceCommand::start()
     m_form = startMainWindow(*m_port, m_tdb->exeDir(), 3, 0, u"ivanov"_s);
     m_port->clearRecord();
     m_logged.clear();
-    TLogManager::GetInstance().OnLogEvent = [this](const QString &line, TLogMsgType kind) {
-        m_logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(m_logged);
 }
 
 Shown TestSliceCommand::sliceConfirmed()

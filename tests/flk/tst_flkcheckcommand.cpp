@@ -3,6 +3,7 @@
 #include "flk/FlkCheckCommand.h"
 #include "flk/FlkLists.h"
 #include "flk/TFFLK.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QApplication>
@@ -95,9 +96,7 @@ void TestFlkCheckCommand::init()
     TLogManager &log = TLogManager::GetInstance();
     log.FileName = m_logDir.filePath(u"log.log"_s);
     log.LogEvent = true;
-    log.OnLogEvent = [this](const QString &line, TLogMsgType kind) {
-        m_logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(m_logged);
     m_main = std::make_unique<QMainWindow>();
     m_main->resize(1000, 700);
     m_main->show();

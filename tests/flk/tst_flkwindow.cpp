@@ -2,6 +2,7 @@
 #include "flk/FlkLists.h"
 #include "flk/FlkResultFile.h"
 #include "flk/TFFLK.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedPromptPort.h"
 
 #include <QLabel>
@@ -68,9 +69,7 @@ void TestFlkWindow::init()
     TLogManager &log = TLogManager::GetInstance();
     log.FileName = m_logDir.filePath(u"log.log"_s);
     log.LogEvent = true;
-    log.OnLogEvent = [this](const QString &line, TLogMsgType kind) {
-        m_logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(m_logged);
     m_main = std::make_unique<QMainWindow>();
     m_main->setGeometry(100, 80, 1100, 700);
     m_main->show();

@@ -5,6 +5,7 @@
 #include "app/services/Catalog.h"
 #include "app/services/DesktopOpener.h"
 #include "app/services/LogManager.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestProcess.h"
@@ -85,9 +86,7 @@ void TestRegisterCommand::startProgram(bool templates)
                             exeDir + u"Templates/Report_rus.txt"_s));
     }
     m_form = startMainWindow(m_port, exeDir, 29, 0, u"clerk"_s);
-    TLogManager::GetInstance().OnLogEvent = [this](const QString &line, TLogMsgType kind) {
-        m_logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(m_logged);
     m_port.clearRecord();
 }
 

@@ -4,6 +4,7 @@
 #include "app/services/LogManager.h"
 #include "db/Dataset.h"
 #include "db/TFDM.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
@@ -84,9 +85,7 @@ void TestKatoMaintenance::start()
     m_form = startMainWindow(*m_port, m_tdb->exeDir(), 3, 0, u"ivanov"_s);
     m_port->clearRecord();
     m_logged.clear();
-    TLogManager::GetInstance().OnLogEvent = [this](const QString &line, TLogMsgType kind) {
-        m_logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(m_logged);
 }
 
 QVariant TestKatoMaintenance::otherSettlement() const

@@ -4,6 +4,7 @@
 #include "books/sections/Livestock.h"
 #include "db/TFDM.h"
 #include "exchange/PeriodSlice.h"
+#include "support/LogCapture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedPromptPort.h"
 #include "support/TestDatabase.h"
@@ -118,9 +119,7 @@ void TestTableView::start()
     m_form = startMainWindow(*m_port, m_tdb->exeDir(), 3, 0, u"ivanov"_s);
     m_port->clearRecord();
     m_logged.clear();
-    TLogManager::GetInstance().OnLogEvent = [this](const QString &line, TLogMsgType kind) {
-        m_logged << TLogManager::KindTag(kind) + u' ' + line.section(u"]: "_s, 1);
-    };
+    captureLog(m_logged);
 }
 
 void TestTableView::openPage(Book book, BookPages::Page page, int subPage)
