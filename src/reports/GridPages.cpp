@@ -16,21 +16,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where the rich-text engine puts the rules of collapsed cell borders: the
-// rule above a row ends where the padding of its cells begins, less half a
-// border; the rule below begins after their padding, less half a border.
-double ruleAbove(double contentTop, double padding, double border)
+// Where the rich-text engine puts the rules of collapsed cell borders, across
+// and along the rows alike: the rule before a cell (above it, left of it)
+// starts a border and a half before the cell's padding; the rule after it
+// half a border short of the end of its padding.
+double ruleBefore(double contentStart, double padding, double border)
 {
-    return contentTop - padding - 1.5 * border;
+    return contentStart - padding - 1.5 * border;
 }
 
-double ruleBelow(double contentBottom, double padding, double border)
+double ruleAfter(double contentEnd, double padding, double border)
 {
-    return contentBottom + padding - 0.5 * border;
+    return contentEnd + padding - 0.5 * border;
 }
 
-// The columns, font and rules of the table's body rows, as the engine laid
-// out a frame's one row.
+// The columns and rules of the table's body rows, as the engine laid out a
+// frame's rows.
 struct Columns
 {
     QList<double> contentLeft;
@@ -93,7 +94,7 @@ std::optional<GridPages::Frame> frameOf(const QString &html, double width, int r
         columns->padding = padding;
         columns->border = border;
     }
-    return GridPages::Frame{doc, ruleAbove(top, padding, border), ruleBelow(bottom, padding, border)};
+    return GridPages::Frame{doc, ruleBefore(top, padding, border), ruleAfter(bottom, padding, border)};
 }
 
 // The style of the body cells, from a document of the table with its header
@@ -145,7 +146,6 @@ bool hasText(const QString &after)
     return !after.mid(int(qstrlen("</table>"))).trimmed().isEmpty();
 }
 
-
 // The engine sizes a column that the layout does not fix by the widest text
 // of its cells and by their longest word. Two rows holding, for each column,
 // the cell of the widest text and the cell of the longest word make it size
@@ -153,8 +153,8 @@ bool hasText(const QString &after)
 QString widthRows(const QList<PlainRow> &rows, const CellStyle &style, const QFont &bold)
 {
     const qsizetype cells = rows.first().size();
-    QList<const PlainCell *> widest(cells, &rows.first().first());
-    QList<const PlainCell *> longestWord(cells, &rows.first().first());
+    QList<const PlainCell *> widest(cells, nullptr);
+    QList<const PlainCell *> longestWord(cells, nullptr);
     for (qsizetype column = 0; column < cells; ++column) {
         double most = -1;
         double mostWord = -1;
@@ -223,12 +223,20 @@ std::unique_ptr<GridPages> GridPages::make(const BodyTable &table, const QSizeF 
     grid->m_padding = columns.padding;
     grid->m_border = columns.border;
     grid->m_rows = std::move(*rows);
+    grid->measureRows();
+    if (!grid->paginate(page.height()))
+        return nullptr;
+    return grid;
+}
 
+void GridPages::measureRows()
+{
     // Rows of a report repeat their texts (a farm's head on each of its rows,
     // a handful of kinds): each text is laid out once per column and weight.
+    const qsizetype cells = m_contentLeft.size();
     QList<QHash<QString, double>> heights(cells * 2);
-    grid->m_rowHeights.reserve(grid->m_rows.size());
-    for (const PlainRow &row : std::as_const(grid->m_rows)) {
+    m_rowHeights.reserve(m_rows.size());
+    for (const PlainRow &row : std::as_const(m_rows)) {
         double content = 0;
         for (qsizetype column = 0; column < cells; ++column) {
             const PlainCell &cell = row[column];
@@ -236,41 +244,43 @@ std::unique_ptr<GridPages> GridPages::make(const BodyTable &table, const QSizeF 
             auto it = known.constFind(cell.text);
             if (it == known.cend()) {
                 QTextLayout layout(cell.text);
-                it = known.insert(cell.text, grid->layOut(layout, cell, column));
+                it = known.insert(cell.text, layOut(layout, cell, column));
             }
             content = qMax(content, *it);
         }
-        grid->m_rowHeights << content + 2 * grid->m_padding + grid->m_border;
+        m_rowHeights << content + 2 * m_padding + m_border;
     }
+}
 
-    const double border = grid->m_border;
+bool GridPages::paginate(double pageHeight)
+{
     Page current;
-    double y = grid->m_first.rowTop;
-    for (qsizetype i = 0; i < grid->m_rows.size(); ++i) {
-        const double height = grid->m_rowHeights[i];
-        if (y + height + border > page.height()) {
+    double y = m_first.rowTop;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const double height = m_rowHeights[i];
+        if (y + height + m_border > pageHeight) {
             if (current.count == 0)
-                return nullptr; // a row taller than a page
-            grid->m_pages << current;
+                return false; // a row taller than a page
+            m_pages << current;
             current = Page{i, 0, false};
-            y = grid->m_header.rowTop;
-            if (y + height + border > page.height())
-                return nullptr;
+            y = m_header.rowTop;
+            if (y + height + m_border > pageHeight)
+                return false;
         }
         ++current.count;
         y += height;
     }
-    const double tail = grid->m_hasTail ? grid->m_last.document->size().height() - grid->m_last.rowBottom : border;
-    if (y + tail <= page.height()) {
+    const double tail = m_hasTail ? m_last.document->size().height() - m_last.rowBottom : m_border;
+    if (y + tail <= pageHeight) {
         current.tail = true;
-        grid->m_pages << current;
-    } else {
-        grid->m_pages << current;
-        if (tail - border > page.height())
-            return nullptr;
-        grid->m_pages << Page{grid->m_rows.size(), 0, true};
+        m_pages << current;
+        return true;
     }
-    return grid;
+    m_pages << current;
+    if (tail - m_border > pageHeight)
+        return false;
+    m_pages << Page{m_rows.size(), 0, true};
+    return true;
 }
 
 int GridPages::count() const
@@ -286,8 +296,8 @@ double GridPages::layOut(QTextLayout &layout, const PlainCell &cell, qsizetype c
 double GridPages::ruleX(qsizetype column) const
 {
     const qsizetype last = m_contentLeft.size() - 1;
-    return column <= last ? m_contentLeft[column] - m_padding - 1.5 * m_border
-                          : m_contentLeft[last] + m_contentWidth[last] + m_padding - 0.5 * m_border;
+    return column <= last ? ruleBefore(m_contentLeft[column], m_padding, m_border)
+                          : ruleAfter(m_contentLeft[last] + m_contentWidth[last], m_padding, m_border);
 }
 
 double GridPages::drawRows(QPainter &painter, const Page &page, double top) const
@@ -295,7 +305,7 @@ double GridPages::drawRows(QPainter &painter, const Page &page, double top) cons
     const qsizetype columns = m_contentLeft.size();
     const double left = ruleX(0);
     const double width = ruleX(columns) + m_border - left;
-    const double textOffset = m_padding + 1.5 * m_border;
+    const double textOffset = m_padding + 1.5 * m_border; // from the rule above, as ruleBefore() places it
     painter.save();
     painter.setPen(Qt::black);
     double y = top;

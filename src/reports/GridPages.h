@@ -49,6 +49,11 @@ private:
     };
 
     GridPages() = default;
+    // The height of each row, rule to rule.
+    void measureRows();
+    // Cuts the rows into pages; false when a row or the text after the
+    // table does not fit on one.
+    bool paginate(double pageHeight);
     // Lays out the cell's text in its column; its height.
     double layOut(QTextLayout &layout, const PlainCell &cell, qsizetype column) const;
     // The left edge of the rule before `column` (the last rule for the count of columns).
