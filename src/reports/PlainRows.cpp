@@ -113,7 +113,7 @@ std::optional<PlainRow> rowOf(const QString &html)
 {
     static const QRegularExpression row(u"^\\s*<tr>(.*)</tr>\\s*$"_s, QRegularExpression::CaseInsensitiveOption
                                                                            | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression cell(u"\\G\\s*<td(\\s+class\\s*=\\s*(\"num\"|'num'|num))?\\s*>(.*?)</td\\s*>"_s,
+    static const QRegularExpression cell(u"\\G\\s*<td(\\s+class\\s*=\\s*(?-i:(\"num\"|'num'|num)))?\\s*>(.*?)</td\\s*>"_s,
                                          QRegularExpression::CaseInsensitiveOption
                                              | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch whole = row.match(html);

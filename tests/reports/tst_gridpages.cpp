@@ -104,6 +104,7 @@ void TestGridPages::parse_data()
     QTest::newRow("part bold") << u"<tr><td><b>Итого</b> по округу</td></tr>"_s << false << PlainRow();
     QTest::newRow("two bold runs") << u"<tr><td><b>a</b><b>b</b></td></tr>"_s << false << PlainRow();
     QTest::newRow("unclosed bold") << u"<tr><td><b>a</td></tr>"_s << false << PlainRow();
+    QTest::newRow("another class") << u"<tr><td class=\"NUM\">1</td></tr>"_s << false << PlainRow();
     QTest::newRow("styled cell") << u"<tr><td style=\"color:red\">a</td></tr>"_s << false << PlainRow();
     QTest::newRow("cell width") << u"<tr><td width=\"10%\">a</td></tr>"_s << false << PlainRow();
     QTest::newRow("spanning cell") << u"<tr><td colspan=\"2\">a</td></tr>"_s << false << PlainRow();
